@@ -1,0 +1,36 @@
+// A front end shows the virtual screen and feeds input into the window manager. The window manager calls
+// it whenever the program is idle: nothing is queued, nothing is left to paint and no timer is due.
+#pragma once
+
+#include "platform/api/Geometry.h"
+#include "platform/gfx/Image.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace plat::frontend {
+
+// What a front end may do to the window manager: input in screen coordinates and the host's close button.
+class InputSink {
+public:
+    virtual ~InputSink() = default;
+    virtual void mouseMove(Point screen) = 0;
+    virtual void mouseButton(Point screen, bool down) = 0;
+    virtual void key(int keyCode, bool down) = 0;   // plat::key codes; modifiers are keys too
+    virtual void character(unsigned char cp1252) = 0; // typed text, already mapped to Windows-1252
+    virtual void hostClose() = 0;                    // the host window's close button
+};
+
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+    // Shows the screen as it is now.
+    virtual void present(const gfx::Image& screen) = 0;
+    // Waits for input, at most timeoutMs when given (a timer is due then), and passes it to the sink.
+    virtual void waitForInput(InputSink& sink, std::optional<std::uint32_t> timeoutMs) = 0;
+    // Milliseconds since start; a headless front end keeps a virtual clock.
+    virtual std::uint32_t tickCount() = 0;
+};
+
+} // namespace plat::frontend

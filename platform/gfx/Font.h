@@ -1,0 +1,35 @@
+// Glyphs rendered by FreeType without anti-aliasing, cached per character.
+// Texts are Windows-1252 bytes; they are mapped to Unicode before a glyph is looked up.
+#pragma once
+
+#include "platform/api/Drawing.h"
+#include "platform/gfx/Image.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace plat::gfx {
+
+class Font {
+public:
+    // Loads a font file (TrueType or gzipped PCF) at a pixel size; null with a one-line reason on failure.
+    static std::unique_ptr<Font> load(const std::string& path, int pixelSize, std::string& error);
+    virtual ~Font() = default;
+
+    virtual const TextMetrics& metrics() const = 0;
+    virtual int advance(unsigned char ch) const = 0;
+    int textWidth(std::string_view text) const;
+    // Draws the glyphs' set pixels in colour c with the text cell's top-left at (x, y), inside clip.
+    virtual void draw(Image& target, int x, int y, std::string_view text, Color c, const Rect& clip) const = 0;
+};
+
+// The two stock fonts, loaded once per process by the platform before a program starts.
+bool loadStockFonts(std::string& error);
+const Font& stockFont(StockFont which);
+
+// Windows-1252 byte to Unicode code point, and back (0 when the code point has no byte).
+char32_t cp1252ToUnicode(unsigned char ch);
+unsigned char unicodeToCp1252(char32_t cp);
+
+} // namespace plat::gfx
