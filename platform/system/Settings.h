@@ -1,0 +1,41 @@
+// The platform's settings, read once at start from TJR_* environment variables. Only the platform reads
+// them; programs see their effects (the date, the screen, failing calls), never the variables.
+#pragma once
+
+#include "platform/api/Geometry.h"
+#include "platform/system/Date.h"
+#include "platform/system/Faults.h"
+#include "platform/system/Result.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace plat::sys {
+
+inline constexpr int kMinScreenSide = 320;
+inline constexpr int kMaxScreenSide = 4096;
+inline constexpr int kMaxScale = 16;
+
+struct Settings {
+    std::optional<Date> today;  // TJR_TODAY; empty: the host's local date
+    std::string scriptPath;     // TJR_SCRIPT; empty: a real window, no script
+    std::string transcriptPath; // TJR_TRANSCRIPT; empty: standard error
+    std::string home;           // TJR_HOME; else <XDG data folder>/tallyjar
+    Size screen{640, 480};      // TJR_SCREEN=WxH
+    std::optional<int> scale;   // TJR_SCALE; empty: the largest that fits the display
+    FaultPlan faults;           // TJR_FAULTS
+
+    bool headless() const { return !scriptPath.empty(); }
+};
+
+// Looks up one environment variable; empty when it is not set. An empty value counts as not set.
+using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
+
+// Reads every setting; a malformed value gives one line naming the variable and its value.
+Result<Settings> ReadSettings(const EnvLookup& lookup);
+
+// The process environment as an EnvLookup.
+std::optional<std::string> ProcessEnv(const char* name);
+
+} // namespace plat::sys
