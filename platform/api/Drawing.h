@@ -10,7 +10,9 @@
 #include "platform/api/Color.h"
 #include "platform/api/Geometry.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +23,10 @@ class Device;
 class Image;
 } // namespace gfx
 
-enum class PenStyle { Solid, Null };
+enum class PenStyle {
+    Solid,
+    Null
+};
 // A pen is a plain value (always one pixel wide): nothing to release.
 struct Pen {
     PenStyle style = PenStyle::Solid;
@@ -29,15 +34,22 @@ struct Pen {
     friend bool operator==(const Pen&, const Pen&) = default;
 };
 
-enum class BrushStyle { Solid, Hollow };
+enum class BrushStyle {
+    Solid,
+    Hollow
+};
 struct Brush {
     BrushStyle style = BrushStyle::Solid;
     Color color = colors::White;
     friend bool operator==(const Brush&, const Brush&) = default;
 };
 
-constexpr Pen SolidPen(Color c) { return {PenStyle::Solid, c}; }
-constexpr Brush SolidBrush(Color c) { return {BrushStyle::Solid, c}; }
+constexpr Pen SolidPen(Color c) {
+    return {PenStyle::Solid, c};
+}
+constexpr Brush SolidBrush(Color c) {
+    return {BrushStyle::Solid, c};
+}
 
 namespace stock {
 constexpr Pen BlackPen{PenStyle::Solid, colors::Black};
@@ -49,7 +61,10 @@ constexpr Brush LightGrayBrush{BrushStyle::Solid, colors::LightGray};
 constexpr Brush HollowBrush{BrushStyle::Hollow, colors::Black};
 } // namespace stock
 
-enum class StockFont { System, SystemFixed };
+enum class StockFont {
+    System,
+    SystemFixed
+};
 
 struct TextMetrics {
     int height = 0; // ascent + descent
@@ -61,10 +76,17 @@ struct TextMetrics {
     int maxCharWidth = 0;
 };
 
-enum class BackgroundMode { Opaque, Transparent };
+enum class BackgroundMode {
+    Opaque,
+    Transparent
+};
 
 // Horizontal text alignment relative to the reference point; the point is always the top of the text.
-enum class TextAlign { Left, Center, Right };
+enum class TextAlign {
+    Left,
+    Center,
+    Right
+};
 
 // A picture in memory (bitmap or icon); alpha 0 marks transparent pixels of icons.
 class Bitmap {
@@ -82,6 +104,12 @@ private:
 
 class DeviceContext {
 public:
+    // Learns of every text drawn (the window manager writes transcript lines from it); the point is the
+    // one the program passed, bg is empty in transparent mode.
+    using TextObserver =
+        std::function<void(Point logical, std::string_view text, Color fg, std::optional<Color> bg)>;
+
+    // origin: where logical (0, 0) lands on the device; clip: device coordinates, kept inside the device.
     DeviceContext(gfx::Device& device, Point origin, Rect clip);
     virtual ~DeviceContext();
     DeviceContext(const DeviceContext&) = delete;
@@ -121,9 +149,12 @@ public:
     Rect clipBox() const;
     gfx::Device& device() const { return device_; }
     Point origin() const { return origin_; }
+    void setTextObserver(TextObserver observer) { textObserver_ = std::move(observer); }
 
 private:
-    Rect toDevice(const Rect& r) const { return r.offset(origin_.x, origin_.y); }
+    Point toDevice(Point p) const;
+    Rect toDevice(const Rect& r) const;
+    void frame(const Rect& deviceRect, Color c);
 
     gfx::Device& device_;
     Point origin_;
@@ -136,17 +167,25 @@ private:
     BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
     TextAlign align_ = TextAlign::Left;
     Point position_;
+    TextObserver textObserver_;
 };
 
+namespace detail {
+// Holds a memory context's device; a base listed before DeviceContext, so the device is built first and
+// destroyed last. Keeps the bitmap's pixels alive as long as the context.
+struct MemoryDeviceHolder {
+    explicit MemoryDeviceHolder(const Bitmap& bitmap);
+    ~MemoryDeviceHolder();
+    Bitmap heldBitmap;
+    std::unique_ptr<gfx::Device> heldDevice;
+};
+} // namespace detail
+
 // A device context on a memory bitmap, for preparing pictures and copying them to the screen.
-class MemoryDC : public DeviceContext {
+class MemoryDC : private detail::MemoryDeviceHolder, public DeviceContext {
 public:
     explicit MemoryDC(const Bitmap& bitmap);
     ~MemoryDC() override;
-
-private:
-    std::unique_ptr<gfx::Device> ownedDevice_;
-    MemoryDC(std::unique_ptr<gfx::Device> device, Rect clip);
 };
 
 // Puts the previous pen or brush back when the scope ends.

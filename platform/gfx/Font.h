@@ -21,7 +21,8 @@ public:
     virtual int advance(unsigned char ch) const = 0;
     int textWidth(std::string_view text) const;
     // Draws the glyphs' set pixels in colour c with the text cell's top-left at (x, y), inside clip.
-    virtual void draw(Image& target, int x, int y, std::string_view text, Color c, const Rect& clip) const = 0;
+    virtual void draw(Image& target, int x, int y, std::string_view text, Color c,
+                      const Rect& clip) const = 0;
 };
 
 // The two stock fonts, loaded once per process by the platform before a program starts.

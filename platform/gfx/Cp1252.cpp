@@ -1,0 +1,31 @@
+// Windows-1252: Latin-1 except for 0x80..0x9F, which hold typographic marks instead of control codes.
+#include "platform/gfx/Font.h"
+
+#include <array>
+
+namespace plat::gfx {
+namespace {
+
+// Code points of bytes 0x80..0x9F; the five bytes without a character keep their own value.
+constexpr std::array<char32_t, 32> HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+char32_t cp1252ToUnicode(unsigned char ch) {
+    if (ch >= 0x80 && ch <= 0x9F) return HighControls[ch - 0x80];
+    return ch;
+}
+
+unsigned char unicodeToCp1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+    for (std::size_t i = 0; i < HighControls.size(); ++i) {
+        if (HighControls[i] == cp) return static_cast<unsigned char>(0x80 + i);
+    }
+    return 0;
+}
+
+} // namespace plat::gfx

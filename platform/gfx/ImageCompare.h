@@ -1,0 +1,38 @@
+// Exact image comparison for tests and scripted runs, and the golden-image check built on it.
+#pragma once
+
+#include "platform/gfx/Image.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace plat::gfx {
+
+struct PixelDifference {
+    int x = 0;
+    int y = 0;
+    std::uint32_t expected = 0;
+    std::uint32_t actual = 0;
+};
+
+struct ImageComparison {
+    bool sizesDiffer = false;
+    std::optional<PixelDifference> firstDifference; // in reading order
+    bool same() const { return !sizesDiffer && !firstDifference; }
+    std::string describe() const; // one line; empty when the images are the same
+};
+
+ImageComparison compareImages(const Image& expected, const Image& actual);
+
+struct GoldenResult {
+    bool passed = false;
+    std::string message; // why it failed, or what was written
+};
+
+// Compares an image with a reference PNG (as a PNG stores it: opaque RGB). On a difference the actual
+// picture is written beside the reference as <name>.actual.png. A missing reference fails unless
+// TJR_UPDATE_GOLDEN=1, which writes the reference (and rewrites a differing one) instead.
+GoldenResult checkGolden(const Image& actual, const std::string& referencePath);
+
+} // namespace plat::gfx
