@@ -1,5 +1,7 @@
 // Glyphs rendered by FreeType without anti-aliasing, cached per character.
-// Texts are Windows-1252 bytes; they are mapped to Unicode before a glyph is looked up.
+// Texts are Windows-1252 bytes; they are mapped to Unicode before a glyph is looked up. A character the
+// font lacks (the fixed font has no euro sign or curly quotes) draws nothing and advances by the average
+// character width.
 #pragma once
 
 #include "platform/api/Drawing.h"
@@ -25,7 +27,8 @@ public:
                       const Rect& clip) const = 0;
 };
 
-// The two stock fonts, loaded once per process by the platform before a program starts.
+// The two stock fonts, loaded once per process by the platform before a program starts; false with a
+// one-line reason naming the file. stockFont loads them on first use and ends the process if it cannot.
 bool loadStockFonts(std::string& error);
 const Font& stockFont(StockFont which);
 
