@@ -114,7 +114,10 @@ TEST_F(StockFonts, TextIsClipped) {
         for (int x = 8; x < 20; ++x)
             ASSERT_EQ(image.at(x, y), Paper) << x << "," << y;
     }
+    const std::vector<std::uint32_t> before = image.pixels();
     font.draw(image, INT_MAX - 3, INT_MIN, "MMMM", colors::Black, Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+    font.draw(image, INT_MIN, 2, "MMMM", colors::Black, Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+    EXPECT_EQ(image.pixels(), before);
 }
 
 TEST(FontLoading, MissingFileIsNamed) {
