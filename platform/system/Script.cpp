@@ -151,8 +151,14 @@ Point ReadPoint(Args& a) {
 }
 
 Action ReadClick(Args& a) {
-    if (a.nextIsQuoted()) return Click{a.text("\"Text\"")};
-    return Click{a.id()};
+    if (a.atEnd()) a.fail("missing ID or \"Text\"");
+    Click click;
+    if (a.nextIsQuoted()) {
+        click.control.emplace<std::string>(a.text("\"Text\""));
+    } else {
+        click.control.emplace<int>(a.id());
+    }
+    return click;
 }
 
 Action ReadDoubleClick(Args& a) {
