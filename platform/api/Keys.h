@@ -21,6 +21,7 @@ constexpr int Down = 0x28;
 constexpr int Insert = 0x2D;
 constexpr int Delete = 0x2E;
 constexpr int F1 = 0x70; // F2..F12 follow
+constexpr int F4 = 0x73;
 constexpr int F12 = 0x7B;
 constexpr int LButton = 0x01;
 } // namespace plat::key

@@ -22,11 +22,12 @@ struct Message {
     std::intptr_t p2 = 0;
     std::uint32_t time = 0; // the tick count when the message was queued
     Point cursor;           // screen position of the mouse then
+    unsigned modifiers = 0; // keyflag bits of Shift, Control and the left button then; keyflag::Alt
 };
 
 namespace msg {
 constexpr MessageId Null = 0;
-constexpr MessageId Create = 1;          // p2: const CreateParams*
+constexpr MessageId Create = 1; // p2: const CreateParams*
 constexpr MessageId Destroy = 2;
 constexpr MessageId Close = 3;
 constexpr MessageId Paint = 4;
@@ -34,32 +35,32 @@ constexpr MessageId EraseBackground = 5; // p1: DeviceContext*; non-zero result:
 constexpr MessageId Command = 6;         // p1: id | notification << 16; p2: control Wnd value (0 from a menu)
 constexpr MessageId KeyDown = 7;         // p1: key code (Key)
 constexpr MessageId KeyUp = 8;
-constexpr MessageId Char = 9;            // p1: Windows-1252 character
-constexpr MessageId SysKeyDown = 10;     // a key pressed with Alt held
-constexpr MessageId LButtonDown = 11;    // p1: key flags; p2: client x | y << 16
+constexpr MessageId Char = 9;         // p1: Windows-1252 character
+constexpr MessageId SysKeyDown = 10;  // a key pressed with Alt held
+constexpr MessageId LButtonDown = 11; // p1: key flags; p2: client x | y << 16
 constexpr MessageId LButtonUp = 12;
 constexpr MessageId LButtonDblClk = 13;
 constexpr MessageId MouseMove = 14;
-constexpr MessageId VScroll = 15;        // p1: scroll code | position << 16; p2: scroll bar Wnd value (0: own)
+constexpr MessageId VScroll = 15; // p1: scroll code | position << 16; p2: scroll bar Wnd value (0: own)
 constexpr MessageId HScroll = 16;
-constexpr MessageId DrawItem = 17;       // p1: control id; p2: DrawItemInfo*
-constexpr MessageId SetFocus = 18;       // p1: Wnd value that lost the focus
-constexpr MessageId KillFocus = 19;      // p1: Wnd value that gets the focus
-constexpr MessageId InitDialog = 20;     // p1: Wnd value of the control to focus; p2: the program's value
-constexpr MessageId Timer = 21;          // p1: timer id
-constexpr MessageId Quit = 22;           // p1: exit code
-constexpr MessageId SetText = 23;        // p2: const char*
-constexpr MessageId SetFont = 24;        // p1: StockFont; p2: non-zero to redraw
+constexpr MessageId DrawItem = 17;   // p1: control id; p2: DrawItemInfo*
+constexpr MessageId SetFocus = 18;   // p1: Wnd value that lost the focus
+constexpr MessageId KillFocus = 19;  // p1: Wnd value that gets the focus
+constexpr MessageId InitDialog = 20; // p1: Wnd value of the control to focus; p2: the program's value
+constexpr MessageId Timer = 21;      // p1: timer id
+constexpr MessageId Quit = 22;       // p1: exit code
+constexpr MessageId SetText = 23;    // p2: const char*
+constexpr MessageId SetFont = 24;    // p1: StockFont; p2: non-zero to redraw
 constexpr MessageId GetFont = 25;
-constexpr MessageId ShowWindow = 26;     // p1: 1 shown, 0 hidden
-constexpr MessageId Enable = 27;         // p1: 1 enabled, 0 disabled
-constexpr MessageId Activate = 28;       // p1: 1 active, 0 inactive
-constexpr MessageId Size = 29;           // p2: width | height << 16 (client)
+constexpr MessageId ShowWindow = 26; // p1: 1 shown, 0 hidden
+constexpr MessageId Enable = 27;     // p1: 1 enabled, 0 disabled
+constexpr MessageId Activate = 28;   // p1: 1 active, 0 inactive
+constexpr MessageId Size = 29;       // p2: width | height << 16 (client)
 constexpr MessageId Move = 30;
-constexpr MessageId SysCommand = 31;     // p1: SysCommand code
-constexpr MessageId GetDialogCode = 32;  // result: DialogCode bits
+constexpr MessageId SysCommand = 31;    // p1: SysCommand code
+constexpr MessageId GetDialogCode = 32; // result: DialogCode bits
 constexpr MessageId CancelMode = 33;
-constexpr MessageId NcLButtonDown = 34;  // p1: hit area; p2: screen x | y << 16
+constexpr MessageId NcLButtonDown = 34; // p1: hit area; p2: screen x | y << 16
 constexpr MessageId NcLButtonDblClk = 35;
 constexpr MessageId Control = 100; // first control-specific message; see controls' headers
 constexpr MessageId User = 1024;
@@ -103,6 +104,7 @@ namespace keyflag {
 constexpr unsigned LButton = 1;
 constexpr unsigned Shift = 4;
 constexpr unsigned Control = 8;
+constexpr unsigned Alt = 0x20; // in Message::modifiers only
 } // namespace keyflag
 
 // What a control wants from the dialog's keyboard handling (result of msg::GetDialogCode).
@@ -119,13 +121,19 @@ constexpr unsigned Static = 0x100;
 constexpr unsigned Button = 0x2000;
 } // namespace dlgcode
 
-constexpr unsigned LowWord(std::uintptr_t v) { return unsigned(v & 0xFFFF); }
-constexpr unsigned HighWord(std::uintptr_t v) { return unsigned((v >> 16) & 0xFFFF); }
+constexpr unsigned LowWord(std::uintptr_t v) {
+    return unsigned(v & 0xFFFF);
+}
+constexpr unsigned HighWord(std::uintptr_t v) {
+    return unsigned((v >> 16) & 0xFFFF);
+}
 constexpr std::uintptr_t MakeWords(unsigned low, unsigned high) {
     return std::uintptr_t(low & 0xFFFF) | (std::uintptr_t(high & 0xFFFF) << 16);
 }
 // Mouse positions are signed 16-bit values.
-constexpr std::intptr_t PackPoint(Point p) { return std::intptr_t(MakeWords(unsigned(p.x), unsigned(p.y))); }
+constexpr std::intptr_t PackPoint(Point p) {
+    return std::intptr_t(MakeWords(unsigned(p.x), unsigned(p.y)));
+}
 constexpr Point UnpackPoint(std::intptr_t v) {
     return {int(std::int16_t(v & 0xFFFF)), int(std::int16_t((v >> 16) & 0xFFFF))};
 }

@@ -29,6 +29,8 @@ public:
     virtual void present(const gfx::Image& screen) = 0;
     // Waits for input, at most timeoutMs when given (a timer is due then), and passes it to the sink.
     virtual void waitForInput(InputSink& sink, std::optional<std::uint32_t> timeoutMs) = 0;
+    // Takes pending input without waiting (a program that peeks at its queue while it works).
+    virtual void pollInput(InputSink&) {}
     // Milliseconds since start; a headless front end keeps a virtual clock.
     virtual std::uint32_t tickCount() = 0;
 };

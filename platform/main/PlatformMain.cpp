@@ -1,10 +1,79 @@
-// The process entry point of every program on the platform: reads the settings, starts the session
-// with its front end, runs the program's ProgramMain and reports how it ended.
+// The process entry point of every program on the platform: reads the settings, loads the fonts, starts
+// the session with its front end (a real window, or headless under a UI script), runs the program's
+// ProgramMain and reports how it ended. Bad settings, a missing font or script end the process with a
+// one-line message and exit code 2.
 #include "platform/api/Window.h"
+#include "platform/frontend/Headless.h"
+#include "platform/frontend/ScriptRunner.h"
+#include "platform/frontend/SdlFrontend.h"
+#include "platform/gfx/Font.h"
+#include "platform/system/Settings.h"
+#include "platform/wm/ProgramExit.h"
+#include "platform/wm/Session.h"
+
+#include <cstdio>
+#include <memory>
 
 int ProgramMain(const plat::StartInfo& start);
 
-int main() {
+namespace {
+
+constexpr int SetupFailedExitCode = 2;
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return SetupFailedExitCode;
+}
+
+int RunProgram(plat::wm::Session& session) {
     plat::StartInfo start;
-    return ProgramMain(start);
+    try {
+        int code = ProgramMain(start);
+        return code;
+    } catch (const plat::wm::ProgramExit& end) {
+        (void)session;
+        return end.code;
+    }
+}
+
+} // namespace
+
+int main() {
+    auto settings = plat::sys::ReadSettings(plat::sys::ProcessEnv);
+    if (!settings) return Refuse(settings.error());
+    std::string error;
+    if (!plat::gfx::loadStockFonts(error)) return Refuse(error);
+    plat::sys::Faults faults(settings->faults);
+    auto faultCheck = [&faults](std::string_view call) { return faults.fail(call); };
+
+    if (settings->headless()) {
+        auto script = plat::script::LoadScript(settings->scriptPath);
+        if (!script) return Refuse(script.error());
+        std::unique_ptr<plat::sys::Transcript> transcript;
+        if (settings->transcriptPath.empty()) {
+            transcript = std::make_unique<plat::sys::Transcript>(stderr);
+        } else {
+            auto opened = plat::sys::Transcript::open(settings->transcriptPath);
+            if (!opened) return Refuse(opened.error());
+            transcript = std::make_unique<plat::sys::Transcript>(std::move(*opened));
+        }
+        plat::frontend::HeadlessFrontend frontend;
+        plat::frontend::ScriptRunner runner(std::move(*script), *transcript, frontend);
+        int code = 0;
+        {
+            plat::wm::Session session(settings->screen, frontend);
+            session.faultCheck = faultCheck;
+            runner.attach(session);
+            code = RunProgram(session);
+            session.observer = nullptr;
+        }
+        if (runner.failed()) return plat::frontend::ScriptFailedExitCode;
+        return runner.programEnded(code);
+    }
+
+    auto frontend = plat::frontend::MakeSdlFrontend(settings->screen, settings->scale.value_or(0), "", error);
+    if (!frontend) return Refuse(error);
+    plat::wm::Session session(settings->screen, *frontend);
+    session.faultCheck = faultCheck;
+    return RunProgram(session);
 }

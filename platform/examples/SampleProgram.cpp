@@ -1,0 +1,121 @@
+// A small program on the platform: a main window with two buttons, a dialog with an edit field and
+// OK/Cancel, and a message box that shows what was typed. The platform's tests drive it with UI scripts.
+#include "platform/api/Dialog.h"
+#include "platform/api/MessageBox.h"
+#include "platform/api/Window.h"
+
+namespace {
+
+constexpr int ExitId = 1;
+constexpr int AskId = 101;
+constexpr int NameFieldId = 201;
+constexpr const char* ClassName = "SampleWindow";
+
+plat::DialogTemplate NameDialog() {
+    using namespace plat;
+    DialogTemplate t;
+    t.name = "ASK_NAME";
+    t.caption = "Your Name";
+    t.cx = 160;
+    t.cy = 62;
+    t.items = {
+        {controlclass::Static, "&Name:", -1, 8, 10, 30, 10, staticstyle::Left},
+        {controlclass::Edit, "", NameFieldId, 40, 8, 110, 12,
+         style::Border | style::TabStop | editstyle::AutoHScroll},
+        {controlclass::Button, "OK", 1, 30, 36, 40, 14, style::TabStop | buttonstyle::DefPushButton},
+        {controlclass::Button, "Cancel", 2, 90, 36, 40, 14, style::TabStop | buttonstyle::PushButton},
+    };
+    return t;
+}
+
+// Returns the name typed, or nothing when the dialog was cancelled.
+std::optional<std::string> AskName(plat::Wnd owner) {
+    std::string typed;
+    int result = plat::DialogBox(NameDialog(), owner,
+                                 [&](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
+                                     if (id != plat::msg::Command) return false;
+                                     int control = int(plat::LowWord(p1));
+                                     if (control == 1) typed = plat::GetControlText(dialog, NameFieldId);
+                                     if (control == 1 || control == 2) {
+                                         plat::EndDialog(dialog, control);
+                                         return true;
+                                     }
+                                     return false;
+                                 });
+    if (result != 1) return std::nullopt;
+    return typed;
+}
+
+void Paint(plat::Wnd w) {
+    plat::PaintDC dc(w);
+    dc.setBackgroundMode(plat::BackgroundMode::Transparent);
+    dc.textOut(16, 16, "Hello from the sample program.");
+    dc.selectFont(plat::StockFont::SystemFixed);
+    dc.textOut(16, 40, "Fixed-pitch text: 12,345.67");
+    plat::BrushGuard brush(dc, plat::SolidBrush(plat::Rgb(0, 128, 128)));
+    dc.rectangle(16, 64, 120, 100);
+}
+
+plat::LResult MainProc(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    using namespace plat;
+    switch (id) {
+    case msg::Paint:
+        Paint(w);
+        return 0;
+    case msg::Command:
+        if (LowWord(p1) == ExitId) {
+            DestroyWindow(w);
+        } else if (LowWord(p1) == AskId) {
+            if (auto name = AskName(w)) {
+                MessageBox(w, "You typed: " + *name, "Sample",
+                           BoxStyle{BoxButtons::Ok, BoxIcon::Information, 1});
+            }
+        }
+        return 0;
+    case msg::Destroy:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefaultWindowProc(w, id, p1, p2);
+    }
+}
+
+plat::Wnd AddButton(plat::Wnd parent, const char* text, int id, plat::Rect r) {
+    plat::CreateParams b;
+    b.className = plat::controlclass::Button;
+    b.text = text;
+    b.style = plat::style::Child | plat::style::Visible | plat::style::TabStop;
+    b.rect = r;
+    b.parent = parent;
+    b.id = id;
+    return plat::CreateWindow(b);
+}
+
+} // namespace
+
+int ProgramMain(const plat::StartInfo& start) {
+    using namespace plat;
+    WindowClass c;
+    c.name = ClassName;
+    c.style = classstyle::DoubleClicks;
+    c.procedure = MainProc;
+    c.background = stock::LightGrayBrush;
+    if (!RegisterWindowClass(c)) return 255;
+
+    CreateParams p;
+    p.className = ClassName;
+    p.text = "Sample";
+    p.style = style::Overlapped;
+    p.rect = Rect::fromSize(5, 5, 400, 260);
+    Wnd main = CreateWindow(p);
+    AddButton(main, "&Ask Name...", AskId, Rect::fromSize(16, 120, 120, 28));
+    AddButton(main, "E&xit", ExitId, Rect::fromSize(150, 120, 80, 28));
+    ShowWindow(main, start.initialShow);
+
+    Message m;
+    while (GetMessage(m)) {
+        TranslateMessage(m);
+        DispatchMessage(m);
+    }
+    return int(m.p1);
+}

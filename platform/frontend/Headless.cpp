@@ -1,0 +1,17 @@
+#include "platform/frontend/Headless.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace plat::frontend {
+
+void HeadlessFrontend::waitForInput(InputSink& sink, std::optional<std::uint32_t>) {
+    clock_ += 1000;
+    if (!driver_) {
+        std::fprintf(stderr, "platform: the program waits for input, but nothing drives it\n");
+        std::exit(125);
+    }
+    driver_(sink);
+}
+
+} // namespace plat::frontend

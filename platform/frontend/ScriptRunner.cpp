@@ -1,0 +1,332 @@
+#include "platform/frontend/ScriptRunner.h"
+
+#include "platform/api/Controls.h"
+#include "platform/api/Dialog.h"
+#include "platform/api/Keys.h"
+#include "platform/gfx/Png.h"
+#include "platform/wm/ProgramExit.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <type_traits>
+
+namespace plat::frontend {
+
+namespace {
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+
+// The text as a menu or button shows it: "&" marks the next letter, "&&" stands for one "&".
+std::string WithoutMnemonics(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+Point Centre(Wnd w) {
+    Rect r = GetWindowRect(w);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+bool IsInputAction(const script::Action& a) {
+    return std::holds_alternative<script::Click>(a) || std::holds_alternative<script::DoubleClick>(a) ||
+           std::holds_alternative<script::Select>(a) || std::holds_alternative<script::Type>(a) ||
+           std::holds_alternative<script::Key>(a) || std::holds_alternative<script::Menu>(a) ||
+           std::holds_alternative<script::ClickAt>(a) || std::holds_alternative<script::DoubleClickAt>(a) ||
+           std::holds_alternative<script::Scroll>(a) || std::holds_alternative<script::Answer>(a) ||
+           std::holds_alternative<script::Minimize>(a) || std::holds_alternative<script::Restore>(a);
+}
+
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(script::Script script, sys::Transcript& transcript, HeadlessFrontend& frontend)
+    : script_(std::move(script)), transcript_(transcript), frontend_(frontend) {}
+
+void ScriptRunner::attach(wm::Session& session) {
+    session_ = &session;
+    session.observer = this;
+    frontend_.setDriver([this](InputSink& sink) { onIdle(sink); });
+}
+
+void ScriptRunner::fail(const std::string& reason) {
+    failed_ = true;
+    std::fprintf(stderr, "script line %d: %s\n", currentLine_, reason.c_str());
+    transcript_.fail(currentLine_, reason);
+    transcript_.exit(ScriptFailedExitCode);
+    throw wm::ProgramExit{ScriptFailedExitCode};
+}
+
+void ScriptRunner::onIdle(InputSink& sink) {
+    while (next_ < script_.size()) {
+        const script::ScriptLine& line = script_[next_];
+        currentLine_ = line.number;
+        if (std::holds_alternative<script::ExpectExit>(line.action)) {
+            fail("the program still waits for input; it did not end");
+        }
+        ++next_;
+        if (run(line, sink)) return;
+    }
+    currentLine_ = script_.empty() ? 0 : script_.back().number;
+    fail("the script ended while the program still waits for input");
+}
+
+int ScriptRunner::programEnded(int code) {
+    if (next_ < script_.size()) {
+        const script::ScriptLine& line = script_[next_];
+        currentLine_ = line.number;
+        const auto* expected = std::get_if<script::ExpectExit>(&line.action);
+        std::string reason;
+        if (!expected) {
+            reason = "the program ended with exit code " + std::to_string(code) + " before this line";
+        } else if (expected->code != code) {
+            reason = "expected exit code " + std::to_string(expected->code) + ", the program ended with " +
+                     std::to_string(code);
+        }
+        if (!reason.empty()) {
+            std::fprintf(stderr, "script line %d: %s\n", currentLine_, reason.c_str());
+            transcript_.fail(currentLine_, reason);
+            transcript_.exit(ScriptFailedExitCode);
+            return ScriptFailedExitCode;
+        }
+        ++next_;
+    }
+    transcript_.exit(code);
+    return code;
+}
+
+bool ScriptRunner::run(const script::ScriptLine& line, InputSink& sink) {
+    frontend_.advance(1000);
+    if (IsInputAction(line.action)) {
+        startInput();
+        return runInput(line.action, sink);
+    }
+    runExpectation(line.action);
+    return false;
+}
+
+void ScriptRunner::startInput() {
+    drawnSinceInput_.clear();
+    beepsSinceInput_ = 0;
+}
+
+Wnd ScriptRunner::target() const {
+    if (platformWindow_ && IsWindow(platformWindow_)) return platformWindow_;
+    for (Wnd w : GetTopLevelWindows()) {
+        if (IsWindowVisible(w) && IsWindowEnabled(w) && !IsIconic(w)) return w;
+    }
+    return {};
+}
+
+Wnd ScriptRunner::control(const script::ControlRef& ref) const {
+    Wnd top = target();
+    if (const int* id = std::get_if<int>(&ref)) return GetControl(top, *id);
+    const std::string& text = std::get<std::string>(ref);
+    for (Wnd c : GetChildren(top)) {
+        if (WithoutMnemonics(GetWindowText(c)) == WithoutMnemonics(text)) return c;
+    }
+    return {};
+}
+
+Wnd ScriptRunner::usableControl(const script::ControlRef& ref) const {
+    std::string name = std::holds_alternative<int>(ref) ? "control " + std::to_string(std::get<int>(ref))
+                                                        : "control " + Quoted(std::get<std::string>(ref));
+    Wnd c = control(ref);
+    auto* self = const_cast<ScriptRunner*>(this);
+    if (!c) self->fail(name + " does not exist in " + Quoted(GetWindowText(target())));
+    if (!IsWindowVisible(c)) self->fail(name + " is hidden");
+    if (!IsWindowEnabled(c)) self->fail(name + " is disabled");
+    return c;
+}
+
+void ScriptRunner::clickAt(InputSink& sink, Point screen, bool twice) {
+    sink.mouseMove(screen);
+    for (int i = 0; i < (twice ? 2 : 1); ++i) {
+        sink.mouseButton(screen, true);
+        sink.mouseButton(screen, false);
+    }
+}
+
+void ScriptRunner::pressKey(InputSink& sink, const script::KeyStroke& stroke) {
+    if (stroke.ctrl) sink.key(key::Control, true);
+    if (stroke.shift) sink.key(key::Shift, true);
+    if (stroke.alt) sink.key(key::Alt, true);
+    sink.key(stroke.code, true);
+    if (!stroke.ctrl && !stroke.alt) {
+        int c = stroke.code;
+        if (c == key::Space) sink.character(' ');
+        if (c >= '0' && c <= '9') sink.character(static_cast<unsigned char>(c));
+        if (c >= 'A' && c <= 'Z')
+            sink.character(static_cast<unsigned char>(stroke.shift ? c : c - 'A' + 'a'));
+    }
+    sink.key(stroke.code, false);
+    if (stroke.alt) sink.key(key::Alt, false);
+    if (stroke.shift) sink.key(key::Shift, false);
+    if (stroke.ctrl) sink.key(key::Control, false);
+}
+
+bool ScriptRunner::runInput(const script::Action& action, InputSink& sink) {
+    using namespace script;
+    std::visit(
+        Overloaded{
+            [&](const Click& a) { clickAt(sink, Centre(usableControl(a.control)), false); },
+            [&](const DoubleClick& a) {
+                if (a.line) fail("double-clicking a line needs a list box, which this platform lacks yet");
+                clickAt(sink, Centre(usableControl(a.id)), true);
+            },
+            [&](const Select&) { fail("selecting a line needs a list box, which this platform lacks yet"); },
+            [&](const Type& a) {
+                Wnd field = usableControl(a.id);
+                SetFocus(field);
+                SendMessage(field, editmsg::SetSel, 0, -1);
+                if (a.text.empty()) pressKey(sink, KeyStroke{key::Delete});
+                for (char ch : a.text)
+                    sink.character(static_cast<unsigned char>(ch));
+            },
+            [&](const Key& a) { pressKey(sink, a.stroke); },
+            [&](const Menu&) { fail("menus are not available on this platform yet"); },
+            [&](const ClickAt& a) { clickAt(sink, ClientToScreen(target(), a.at), false); },
+            [&](const DoubleClickAt& a) { clickAt(sink, ClientToScreen(target(), a.at), true); },
+            [&](const Scroll&) { fail("scroll bars are not available on this platform yet"); },
+            [&](const Answer& a) {
+                std::string label = a.button == BoxResult::Ok ? "OK" : "Cancel";
+                if (boxes_.empty() || boxes_.back().window != target()) fail("no message box is open");
+                clickAt(sink, Centre(usableControl(label)), false);
+            },
+            [&](const Minimize& a) {
+                Wnd w = topLevelByCaption(a.caption);
+                PostMessage(w, msg::SysCommand, syscmd::Minimize, 0);
+            },
+            [&](const Restore& a) {
+                Wnd w = topLevelByCaption(a.caption);
+                PostMessage(w, msg::SysCommand, syscmd::Restore, 0);
+            },
+            [&](const auto&) {},
+        },
+        action);
+    return true;
+}
+
+Wnd ScriptRunner::topLevelByCaption(const std::string& caption) {
+    for (Wnd w : GetTopLevelWindows()) {
+        if (GetWindowText(w) == caption && IsWindowVisible(w)) return w;
+    }
+    fail("no window has the caption " + Quoted(caption));
+}
+
+void ScriptRunner::runExpectation(const script::Action& action) {
+    using namespace script;
+    std::visit(Overloaded{
+                   [&](const SelectWindow& a) { platformWindow_ = topLevelByCaption(a.caption); },
+                   [&](const Sleep& a) { frontend_.advance(std::uint32_t(std::max(0, a.ms))); },
+                   [&](const Screenshot& a) {
+                       std::string error;
+                       if (!gfx::writePng(a.path, session_->compose(), error)) fail(error);
+                   },
+                   [&](const ExpectWindow& a) {
+                       std::string caption = GetWindowText(target());
+                       if (caption != a.caption)
+                           fail("the window is " + Quoted(caption) + ", not " + Quoted(a.caption));
+                   },
+                   [&](const ExpectBox& a) {
+                       if (boxes_.empty() || boxes_.back().window != target()) fail("no message box is open");
+                       const BoxRecord& box = boxes_.back();
+                       if (box.caption != a.caption || box.text != a.text) {
+                           fail("the box shows " + Quoted(box.caption) + " " + Quoted(box.text));
+                       }
+                   },
+                   [&](const ExpectText& a) {
+                       Wnd c = control(a.id);
+                       if (!c) fail("control " + std::to_string(a.id) + " does not exist");
+                       std::string text = GetWindowText(c);
+                       if (text != a.text) fail("control " + std::to_string(a.id) + " holds " + Quoted(text));
+                   },
+                   [&](const ExpectState& a) { expectState(a); },
+                   [&](const ExpectLine&) { fail("list boxes are not available on this platform yet"); },
+                   [&](const ExpectDrawn& a) {
+                       if (std::find(drawnSinceInput_.begin(), drawnSinceInput_.end(), a.text) ==
+                           drawnSinceInput_.end()) {
+                           fail("nothing drew " + Quoted(a.text) + " since the last input");
+                       }
+                   },
+                   [&](const ExpectBeep&) {
+                       if (beepsSinceInput_ == 0) fail("no beep since the last input");
+                   },
+                   [&](const ExpectHelp&) { fail("help is not available on this platform yet"); },
+                   [&](const ExpectMenu&) { fail("menus are not available on this platform yet"); },
+                   [&](const ExpectAbsent& a) {
+                       if (control(a.id)) fail("control " + std::to_string(a.id) + " exists");
+                   },
+                   [&](const auto&) {},
+               },
+               action);
+}
+
+void ScriptRunner::expectState(const script::ExpectState& a) {
+    using script::ControlState;
+    Wnd c = control(a.id);
+    if (!c) fail("control " + std::to_string(a.id) + " does not exist");
+    bool holds = false;
+    const char* name = "";
+    switch (a.state) {
+    case ControlState::Enabled:
+        holds = IsWindowEnabled(c), name = "enabled";
+        break;
+    case ControlState::Disabled:
+        holds = !IsWindowEnabled(c), name = "disabled";
+        break;
+    case ControlState::Visible:
+        holds = IsWindowVisible(c), name = "visible";
+        break;
+    case ControlState::Hidden:
+        holds = !IsWindowVisible(c), name = "hidden";
+        break;
+    case ControlState::Checked:
+        holds = SendMessage(c, buttonmsg::GetCheck) != 0, name = "checked";
+        break;
+    case ControlState::Unchecked:
+        holds = SendMessage(c, buttonmsg::GetCheck) == 0, name = "unchecked";
+        break;
+    }
+    if (!holds) fail("control " + std::to_string(a.id) + " is not " + name);
+}
+
+void ScriptRunner::textDrawn(Wnd window, std::string_view text, Point at, Color fg, std::optional<Color> bg) {
+    transcript_.text(GetWindowText(window), at.x, at.y, fg, bg, text);
+    drawnSinceInput_.emplace_back(text);
+}
+
+void ScriptRunner::beeped() {
+    ++beepsSinceInput_;
+    transcript_.beep();
+}
+
+void ScriptRunner::dialogShown(Wnd window) {
+    if (pendingBox_) {
+        pendingBox_->window = window;
+        boxes_.push_back(*pendingBox_);
+        pendingBox_.reset();
+        return;
+    }
+    transcript_.dialog(GetWindowText(window));
+}
+
+void ScriptRunner::windowClosed(Wnd window) {
+    if (window == platformWindow_) platformWindow_ = {};
+    std::erase_if(boxes_, [&](const BoxRecord& b) { return b.window == window; });
+    transcript_.close(GetWindowText(window));
+}
+
+void ScriptRunner::messageBox(std::string_view caption, std::string_view text, BoxIcon icon,
+                              BoxButtons buttons, int defaultButton) {
+    transcript_.box(caption, text, BoxStyle{buttons, icon, defaultButton});
+    pendingBox_ = BoxRecord{{}, std::string(caption), std::string(text)};
+}
+
+} // namespace plat::frontend

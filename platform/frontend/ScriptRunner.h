@@ -1,0 +1,77 @@
+// Runs a UI script against a program in the headless session: one action each time the program is idle,
+// expectations checked on the spot, everything the screen shows written to the transcript.
+//
+// Input actions (click, type, key...) inject input and hand control back to the program; expectations
+// run one after the other until the next input action. A failed line, or a script that ends while the
+// program still waits for input, ends the run with exit code 125 and a message naming the line.
+#pragma once
+
+#include "platform/frontend/Headless.h"
+#include "platform/system/Script.h"
+#include "platform/system/Transcript.h"
+#include "platform/wm/Session.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat::frontend {
+
+constexpr int ScriptFailedExitCode = 125;
+
+class ScriptRunner final : public wm::SessionObserver {
+public:
+    ScriptRunner(script::Script script, sys::Transcript& transcript, HeadlessFrontend& frontend);
+
+    void attach(wm::Session& session);
+    // The program is idle: run lines until one gives it input.
+    void onIdle(InputSink& sink);
+    // The program ended with a code; returns the code the process ends with.
+    int programEnded(int code);
+    bool failed() const { return failed_; }
+
+    // SessionObserver.
+    void textDrawn(Wnd window, std::string_view text, Point at, Color fg, std::optional<Color> bg) override;
+    void beeped() override;
+    void dialogShown(Wnd window) override;
+    void windowClosed(Wnd window) override;
+    void messageBox(std::string_view caption, std::string_view text, BoxIcon icon, BoxButtons buttons,
+                    int defaultButton) override;
+
+private:
+    struct BoxRecord {
+        Wnd window;
+        std::string caption;
+        std::string text;
+    };
+
+    // Each returns true when it gave the program input.
+    bool run(const script::ScriptLine& line, InputSink& sink);
+    bool runInput(const script::Action& action, InputSink& sink);
+    void runExpectation(const script::Action& action);
+    void expectState(const script::ExpectState& a);
+    Wnd topLevelByCaption(const std::string& caption);
+    [[noreturn]] void fail(const std::string& reason);
+
+    Wnd target() const;
+    Wnd control(const script::ControlRef& ref) const;
+    Wnd usableControl(const script::ControlRef& ref) const;
+    void clickAt(InputSink& sink, Point screen, bool twice);
+    void pressKey(InputSink& sink, const script::KeyStroke& stroke);
+    void startInput();
+
+    script::Script script_;
+    std::size_t next_ = 0;
+    int currentLine_ = 0;
+    sys::Transcript& transcript_;
+    HeadlessFrontend& frontend_;
+    wm::Session* session_ = nullptr;
+    std::vector<std::string> drawnSinceInput_;
+    int beepsSinceInput_ = 0;
+    std::optional<BoxRecord> pendingBox_;
+    std::vector<BoxRecord> boxes_;
+    Wnd platformWindow_; // selected with `window "Caption"`
+    bool failed_ = false;
+};
+
+} // namespace plat::frontend

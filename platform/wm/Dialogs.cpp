@@ -1,0 +1,303 @@
+// Dialogs: creation from templates, the dialog window procedure, the modal loop and the keyboard
+// handling that every dialog shares (Tab order, Enter for the default push button, Escape and Close for
+// command 2).
+#include "platform/wm/Dialogs.h"
+
+#include "platform/api/Controls.h"
+#include "platform/api/Keys.h"
+#include "platform/gfx/Font.h"
+#include "platform/wm/Frame.h"
+#include "platform/wm/Session.h"
+
+namespace plat::wm {
+
+namespace {
+
+constexpr const char* DialogClassName = "#Dialog";
+constexpr int CancelId = 2;
+
+DialogState* StateOf(Wnd w) {
+    WindowObject* o = Session::current().find(w);
+    return o ? o->dialog.get() : nullptr;
+}
+
+LResult DialogDefault(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    Session& s = Session::current();
+    switch (id) {
+    case msg::Close:
+        // Closing a dialog is the same as Escape: command 2, whether or not it has a control 2.
+        s.send(w, msg::Command, MakeWords(CancelId, notify::Clicked), LResult(GetControl(w, CancelId).value));
+        return 0;
+    case msg::EraseBackground: {
+        auto* dc = reinterpret_cast<DeviceContext*>(p1);
+        if (dc) dc->fillRect(GetClientRect(w), SolidBrush(GetSysColor(SysColor::WindowBackground)));
+        return 1;
+    }
+    case msg::SetFocus: {
+        Wnd first = NextTabStop(w, {}, false);
+        if (first) s.setFocus(first);
+        return 0;
+    }
+    default:
+        return s.defaultProc(w, id, p1, p2);
+    }
+}
+
+LResult DialogWindowProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    DialogState* state = StateOf(w);
+    if (state && state->procedure) {
+        state->messageResult = 0;
+        DialogProc proc = state->procedure; // the dialog may be destroyed while it runs
+        if (proc(w, id, p1, p2)) {
+            DialogState* after = StateOf(w);
+            return after && after->messageResult ? after->messageResult : 1;
+        }
+        if (!Session::current().find(w)) return 0;
+    }
+    return DialogDefault(w, id, p1, p2);
+}
+
+bool IsPushButton(Wnd w) {
+    if (!w || GetClassName(w) != controlclass::Button) return false;
+    std::uint32_t type = GetWindowStyle(w) & buttonstyle::TypeMask;
+    return type == buttonstyle::PushButton || type == buttonstyle::DefPushButton;
+}
+
+int TemplateDefault(const DialogTemplate& tmpl) {
+    for (const DialogItem& item : tmpl.items) {
+        if (item.className == controlclass::Button &&
+            (item.style & buttonstyle::TypeMask) == buttonstyle::DefPushButton) {
+            return item.id;
+        }
+    }
+    return 1;
+}
+
+Wnd CreateDialogWindow(const DialogTemplate& tmpl, Wnd owner, DialogProc proc, bool modal) {
+    Session& s = Session::current();
+    Rect client = DialogUnitsToPixels(tmpl.x, tmpl.y, tmpl.cx, tmpl.cy);
+    if (WindowObject* o = s.find(owner)) {
+        Point origin = s.clientOriginOnScreen(s.topLevelOf(*o));
+        client = client.offset(origin.x, origin.y);
+    }
+    CreateParams params;
+    params.className = DialogClassName;
+    params.text = tmpl.caption;
+    params.style = (tmpl.style & ~(style::Visible | style::Child)) | style::Popup;
+    params.rect = WindowRectForClient(params.style, client);
+    params.parent = owner;
+    Wnd dialog = s.create(params);
+    if (!dialog) return {};
+    WindowObject& d = s.get(dialog);
+    d.dialog = std::make_unique<DialogState>();
+    d.dialog->procedure = std::move(proc);
+    d.dialog->modal = modal;
+    d.dialog->templateDefault = d.dialog->currentDefault = TemplateDefault(tmpl);
+    for (const DialogItem& item : tmpl.items) {
+        CreateParams c;
+        c.className = item.className;
+        c.text = item.text;
+        c.style = item.style | style::Child | (item.hidden ? 0 : style::Visible);
+        c.rect = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
+        c.parent = dialog;
+        c.id = item.id;
+        s.create(c);
+    }
+    return dialog;
+}
+
+// Sends the initialisation and puts the focus on the first tab stop unless the dialog chose one.
+void InitialiseDialog(Wnd dialog, std::intptr_t param) {
+    Session& s = Session::current();
+    Wnd first = NextTabStop(dialog, {}, false);
+    s.send(dialog, msg::InitDialog, first.value, param);
+    if (!s.find(dialog)) return;
+    ShowWindow(dialog, Show::Normal);
+    Wnd focus = s.focus();
+    WindowObject* f = s.find(focus);
+    if (!f || &s.topLevelOf(*f) != &s.get(dialog) || focus == dialog) {
+        if (first) {
+            s.setFocus(first);
+            if (SendMessage(first, msg::GetDialogCode) & dlgcode::HasSetSel)
+                SendMessage(first, editmsg::SetSel, 0, -1);
+        }
+    }
+    if (s.observer) s.observer->dialogShown(dialog);
+}
+
+} // namespace
+
+void RegisterDialogClass() {
+    WindowClass c;
+    c.name = DialogClassName;
+    c.procedure = DialogWindowProc;
+    c.background = std::nullopt;
+    Session::current().registerClass(c);
+}
+
+Rect WindowRectForClient(std::uint32_t windowStyle, const Rect& client) {
+    WindowObject probe;
+    probe.style = windowStyle;
+    probe.rect = Rect{0, 0, 1000, 1000};
+    FrameLayout f = LayoutFrame(probe);
+    return {client.left - f.client.left, client.top - f.client.top, client.right + (1000 - f.client.right),
+            client.bottom + (1000 - f.client.bottom)};
+}
+
+void UpdateDefaultButton(WindowObject& dialog, Wnd focus) {
+    DialogState* state = dialog.dialog.get();
+    if (!state) return;
+    int wanted = IsPushButton(focus) ? GetControlId(focus) : state->templateDefault;
+    if (wanted == state->currentDefault) return;
+    Wnd old = GetControl(dialog.handle, state->currentDefault);
+    Wnd next = GetControl(dialog.handle, wanted);
+    if (IsPushButton(old)) SendMessage(old, buttonmsg::SetStyle, buttonstyle::PushButton, 1);
+    if (IsPushButton(next)) SendMessage(next, buttonmsg::SetStyle, buttonstyle::DefPushButton, 1);
+    state->currentDefault = wanted;
+}
+
+int RunModalDialog(const DialogTemplate& tmpl, Wnd owner, DialogProc proc, std::intptr_t param,
+                   int filterCode) {
+    Session& s = Session::current();
+    Wnd dialog = CreateDialogWindow(tmpl, owner, std::move(proc), true);
+    if (!dialog) return -1;
+    bool ownerWasEnabled = s.find(owner) && IsWindowEnabled(owner);
+    if (ownerWasEnabled) EnableWindow(owner, false);
+    InitialiseDialog(dialog, param);
+    while (s.find(dialog) && !s.get(dialog).dialog->ended) {
+        Message m;
+        if (!s.getMessage(m)) {
+            s.postQuit(int(m.p1)); // the outer loop must see the quit too
+            break;
+        }
+        if (s.callFilters(filterCode, m)) continue;
+        if (!IsDialogMessage(dialog, m)) {
+            TranslateMessage(m);
+            DispatchMessage(m);
+        }
+    }
+    int result = s.find(dialog) ? s.get(dialog).dialog->result : -1;
+    if (ownerWasEnabled && s.find(owner)) EnableWindow(owner, true);
+    s.destroy(dialog);
+    if (WindowObject* o = s.find(owner)) s.activate(&s.topLevelOf(*o));
+    return result;
+}
+
+} // namespace plat::wm
+
+namespace plat {
+
+using wm::Session;
+
+int DialogBox(const DialogTemplate& tmpl, Wnd owner, DialogProc proc, std::intptr_t param) {
+    return wm::RunModalDialog(tmpl, owner, std::move(proc), param, filtercode::Dialog);
+}
+
+Wnd CreateDialog(const DialogTemplate& tmpl, Wnd owner, DialogProc proc, std::intptr_t param) {
+    Wnd dialog = wm::CreateDialogWindow(tmpl, owner, std::move(proc), false);
+    if (dialog) wm::InitialiseDialog(dialog, param);
+    return dialog;
+}
+
+void EndDialog(Wnd dialog, int result) {
+    wm::DialogState* state = wm::StateOf(dialog);
+    if (!state) return;
+    state->ended = true;
+    state->result = result;
+    if (!state->modal) ShowWindow(dialog, Show::Hide);
+}
+
+void SetDialogResult(Wnd dialog, LResult result) {
+    if (wm::DialogState* state = wm::StateOf(dialog)) state->messageResult = result;
+}
+
+bool IsDialogMessage(Wnd dialog, Message& m) {
+    Session& s = Session::current();
+    wm::WindowObject* target = s.find(m.window);
+    wm::WindowObject* d = s.find(dialog);
+    if (!target || !d || &s.topLevelOf(*target) != d) return false;
+    if (m.id == msg::KeyDown) {
+        unsigned code = unsigned(s.send(m.window, msg::GetDialogCode, m.p1, 0));
+        bool wantsAll = code & dlgcode::WantAllKeys;
+        switch (int(m.p1)) {
+        case key::Tab:
+            if (wantsAll || (code & dlgcode::WantTab)) break;
+            if (Wnd next = NextTabStop(dialog, m.window, IsKeyDown(key::Shift))) {
+                s.setFocus(next);
+                if (SendMessage(next, msg::GetDialogCode) & dlgcode::HasSetSel)
+                    SendMessage(next, editmsg::SetSel, 0, -1);
+            }
+            return true;
+        case key::Enter: {
+            if (wantsAll) break;
+            int id = wm::IsPushButton(m.window) ? GetControlId(m.window)
+                     : d->dialog                ? d->dialog->currentDefault
+                                                : 1;
+            Wnd button = GetControl(dialog, id);
+            if (button && !IsWindowEnabled(button)) {
+                s.beep();
+                return true;
+            }
+            s.send(dialog, msg::Command, MakeWords(unsigned(id), notify::Clicked), LResult(button.value));
+            return true;
+        }
+        case key::Escape:
+            if (wantsAll) break;
+            s.send(dialog, msg::Command, MakeWords(2, notify::Clicked), LResult(GetControl(dialog, 2).value));
+            return true;
+        default:
+            break;
+        }
+    }
+    TranslateMessage(m);
+    DispatchMessage(m);
+    return true;
+}
+
+Size DialogBaseUnits() {
+    const TextMetrics& tm = gfx::stockFont(StockFont::System).metrics();
+    return {tm.aveCharWidth, tm.height};
+}
+
+Rect DialogUnitsToPixels(int x, int y, int cx, int cy) {
+    Size base = DialogBaseUnits();
+    auto horizontal = [&](int v) { return (v * base.width + 2) / 4; };
+    auto vertical = [&](int v) { return (v * base.height + 4) / 8; };
+    return Rect::fromSize(horizontal(x), vertical(y), horizontal(cx), vertical(cy));
+}
+
+void SetControlText(Wnd dialog, int id, std::string_view text) {
+    SetWindowText(GetControl(dialog, id), text);
+}
+
+std::string GetControlText(Wnd dialog, int id) {
+    return GetWindowText(GetControl(dialog, id));
+}
+
+LResult SendControlMessage(Wnd dialog, int id, MessageId m, std::uintptr_t p1, std::intptr_t p2) {
+    return SendMessage(GetControl(dialog, id), m, p1, p2);
+}
+
+void CheckButton(Wnd dialog, int id, bool checked) {
+    SendControlMessage(dialog, id, buttonmsg::SetCheck, checked ? 1 : 0);
+}
+
+bool IsButtonChecked(Wnd dialog, int id) {
+    return SendControlMessage(dialog, id, buttonmsg::GetCheck) != 0;
+}
+
+Wnd NextTabStop(Wnd dialog, Wnd from, bool backwards) {
+    std::vector<Wnd> stops;
+    for (Wnd c : GetChildren(dialog)) {
+        if (IsWindowVisible(c) && IsWindowEnabled(c) && (GetWindowStyle(c) & style::TabStop))
+            stops.push_back(c);
+    }
+    if (stops.empty()) return {};
+    auto it = std::find(stops.begin(), stops.end(), from);
+    if (it == stops.end()) return backwards ? stops.back() : stops.front();
+    std::size_t i = std::size_t(it - stops.begin());
+    std::size_t n = stops.size();
+    return stops[backwards ? (i + n - 1) % n : (i + 1) % n];
+}
+
+} // namespace plat

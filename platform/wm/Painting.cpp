@@ -1,0 +1,287 @@
+// Invalid regions, device contexts on windows, window placement and composing the screen.
+//
+// Each top-level window draws into a backing image of its own; a child draws into its top-level's
+// image, clipped to its own client area and its parents'. A parent's device context is not clipped by
+// its children, so invalidating a parent invalidates the children it covers, which paint after it.
+#include "platform/gfx/Device.h"
+#include "platform/wm/Frame.h"
+#include "platform/wm/Session.h"
+
+namespace plat::wm {
+
+Rect Session::clientRectInWindow(const WindowObject& w) const {
+    return LayoutFrame(w).client;
+}
+
+Point Session::dcOrigin(WindowObject& w) const {
+    Point client = clientRectInWindow(w).topLeft();
+    if (!w.parent) return client;
+    Point parent = dcOrigin(*w.parent);
+    return {parent.x + w.rect.left + client.x, parent.y + w.rect.top + client.y};
+}
+
+Rect Session::dcClip(WindowObject& w, bool clipToClient) const {
+    Point origin = dcOrigin(w);
+    Rect client = clientRectInWindow(w);
+    Rect clip = clipToClient
+                    ? Rect::fromSize(origin.x, origin.y, client.width(), client.height())
+                    : Rect{origin.x - client.left, origin.y - client.top,
+                           origin.x - client.left + w.rect.width(), origin.y - client.top + w.rect.height()};
+    for (WindowObject* p = w.parent; p; p = p->parent) {
+        Point po = dcOrigin(*p);
+        Rect pc = clientRectInWindow(*p);
+        clip = clip.intersected(Rect::fromSize(po.x, po.y, pc.width(), pc.height()));
+    }
+    return clip;
+}
+
+Point Session::clientOriginOnScreen(const WindowObject& w) const {
+    auto& self = const_cast<WindowObject&>(w);
+    Point o = dcOrigin(self);
+    const WindowObject& top = topLevelOf(self);
+    return {top.rect.left + o.x, top.rect.top + o.y};
+}
+
+Rect Session::windowRectOnScreen(const WindowObject& w) const {
+    if (!w.parent) return w.rect;
+    Point po = clientOriginOnScreen(*w.parent);
+    return w.rect.offset(po.x, po.y);
+}
+
+Backing& Session::backing(WindowObject& top) {
+    Backing& b = backings_[top.handle.value];
+    if (b.image.width() != top.rect.width() || b.image.height() != top.rect.height() || !b.device) {
+        b.image = gfx::Image(std::max(0, top.rect.width()), std::max(0, top.rect.height()),
+                             GetSysColor(SysColor::WindowBackground).pixel());
+        b.device = std::make_unique<gfx::ImageDevice>(b.image);
+    }
+    return b;
+}
+
+void Session::configureDC(DeviceContext& dc, WindowObject& w) {
+    dc.selectFont(w.font);
+    Wnd top = topLevelOf(w).handle;
+    dc.setTextObserver([this, top](Point p, std::string_view text, Color fg, std::optional<Color> bg) {
+        if (observer) observer->textDrawn(top, text, p, fg, bg);
+    });
+}
+
+void Session::invalidate(WindowObject& w, const Rect* rect, bool erase) {
+    Rect client = GetClientRect(w.handle);
+    Rect area = rect ? rect->normalized().intersected(client) : client;
+    if (area.isEmpty()) return;
+    w.invalid = w.invalid.united(area);
+    w.eraseNeeded = w.eraseNeeded || erase;
+    for (WindowObject* c : w.children) {
+        Rect inChild = area.offset(-c->rect.left, -c->rect.top);
+        Rect childClient = clientRectInWindow(*c);
+        inChild = inChild.offset(-childClient.left, -childClient.top);
+        if (c->visible()) invalidate(*c, &inChild, erase);
+    }
+}
+
+void Session::validate(WindowObject& w, const Rect* rect) {
+    if (!rect) {
+        w.invalid = {};
+        w.eraseNeeded = false;
+        return;
+    }
+    // The invalid area is kept as one rectangle: validating part of it keeps it unless it is all covered.
+    Rect r = rect->normalized();
+    if (r.intersected(w.invalid) == w.invalid) {
+        w.invalid = {};
+        w.eraseNeeded = false;
+    }
+}
+
+void Session::updateWindow(WindowObject& w) {
+    drawFrames();
+    if (!w.invalid.isEmpty() && isVisible(w)) send(w.handle, msg::Paint, 0, 0);
+    for (WindowObject* c : w.children)
+        updateWindow(*c);
+}
+
+void Session::invalidateScreenArea(const Rect& area) {
+    for (WindowObject* top : zOrder_) {
+        if (!top->visible() || top->minimized) continue;
+        Point o = clientOriginOnScreen(*top);
+        Rect local = area.offset(-o.x, -o.y);
+        invalidate(*top, &local, true);
+    }
+}
+
+void Session::drawFrames() {
+    for (WindowObject* top : zOrder_) {
+        if (!top->frameDirty || !top->visible() || top->minimized) continue;
+        top->frameDirty = false;
+        Backing& b = backing(*top);
+        DeviceContext dc(*b.device, {0, 0}, b.image.bounds());
+        configureDC(dc, *top);
+        PaintFrame(dc, *top, active_ == top->handle);
+    }
+}
+
+const gfx::Image& Session::compose() {
+    drawFrames();
+    Color desktop = GetSysColor(SysColor::AppWorkspace);
+    gfx::ImageDevice screen(screen_);
+    screen.fillRect(screen_.bounds(), desktop, screen_.bounds());
+    int iconIndex = 0;
+    std::vector<WindowObject*> minimized;
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+        WindowObject* top = *it;
+        if (!top->visible()) continue;
+        if (top->minimized) {
+            minimized.push_back(top);
+            continue;
+        }
+        Backing& b = backing(*top);
+        screen.blit(top->rect.topLeft(), b.image, b.image.bounds(), screen_.bounds(), false);
+    }
+    for (WindowObject* top : minimized) {
+        Rect slot = IconSlot(iconIndex++, screenSize());
+        DeviceContext dc(screen, {0, 0}, screen_.bounds());
+        Rect icon = Rect::fromSize(slot.left + (slot.width() - 32) / 2, slot.top + 2, 32, 32);
+        dc.selectBrush(stock::WhiteBrush);
+        dc.rectangle(icon.left, icon.top, icon.right, icon.bottom);
+        dc.setBackgroundMode(BackgroundMode::Transparent);
+        dc.setTextColor(colors::White);
+        dc.setTextAlign(TextAlign::Center);
+        dc.textOut((slot.left + slot.right) / 2, icon.bottom + 2, top->text);
+    }
+    return screen_;
+}
+
+// --- Placement -------------------------------------------------------------------------------------------
+
+bool Session::isVisible(const WindowObject& w) const {
+    for (const WindowObject* p = &w; p; p = p->parent) {
+        if (!p->visible()) return false;
+        if (!p->parent && p->minimized) return false;
+    }
+    return true;
+}
+
+void Session::show(WindowObject& w, Show how) {
+    bool wasVisible = w.visible();
+    switch (how) {
+    case Show::Hide:
+        if (!wasVisible) return;
+        w.style &= ~style::Visible;
+        if (w.parent) {
+            Rect area = w.rect;
+            invalidate(*w.parent, &area, true);
+        }
+        if (focus_ && (focus_ == w.handle || (find(focus_) && &topLevelOf(get(focus_)) == &w))) {
+            focus_ = {};
+        }
+        if (!w.parent && active_ == w.handle) activate(nullptr);
+        send(w.handle, msg::ShowWindow, 0, 0);
+        return;
+    case Show::Minimized:
+        w.style |= style::Visible;
+        w.minimized = true;
+        if (active_ == w.handle) activate(nullptr);
+        return;
+    case Show::Maximized:
+        if (!w.maximized && !w.minimized) w.restoreRect = w.rect;
+        w.minimized = false;
+        w.maximized = true;
+        moveWindow(w, Rect{0, 0, screen_.width(), screen_.height()}, true);
+        break;
+    case Show::Restore:
+        if (w.maximized) {
+            w.maximized = false;
+            moveWindow(w, w.restoreRect, true);
+        }
+        w.minimized = false;
+        break;
+    case Show::Normal:
+        w.minimized = false;
+        break;
+    }
+    w.style |= style::Visible;
+    w.frameDirty = true;
+    invalidate(w, nullptr, true);
+    if (!wasVisible) send(w.handle, msg::ShowWindow, 1, 0);
+    if (!w.parent && w.enabled()) activate(&w);
+}
+
+void Session::moveWindow(WindowObject& w, const Rect& rect, bool repaint) {
+    Rect old = w.rect;
+    w.rect = rect;
+    if (w.parent) {
+        if (repaint && w.visible()) invalidate(*w.parent, &old, true);
+    } else {
+        w.frameDirty = true;
+    }
+    if (old.width() != rect.width() || old.height() != rect.height() || w.parent) {
+        if (repaint || !w.parent) invalidate(w, nullptr, true);
+        Rect client = GetClientRect(w.handle);
+        send(w.handle, msg::Size, 0, PackPoint({client.width(), client.height()}));
+    }
+}
+
+void Session::bringToTop(WindowObject& w) {
+    if (w.parent) return;
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &w), zOrder_.end());
+    zOrder_.insert(zOrder_.begin(), &w);
+}
+
+void Session::enable(WindowObject& w, bool on) {
+    if (w.enabled() == on) return;
+    if (on) {
+        w.style &= ~style::Disabled;
+    } else {
+        w.style |= style::Disabled;
+        if (focus_ == w.handle) setFocus({});
+    }
+    send(w.handle, msg::Enable, on ? 1 : 0, 0);
+    if (w.parent) invalidate(w, nullptr, true);
+}
+
+} // namespace plat::wm
+
+namespace plat {
+
+namespace {
+wm::WindowObject& Obj(Wnd w) {
+    return wm::Session::current().get(w);
+}
+gfx::Device& DeviceOf(Wnd w) {
+    auto& s = wm::Session::current();
+    return *s.backing(s.topLevelOf(Obj(w))).device;
+}
+Point OriginOf(Wnd w) {
+    return wm::Session::current().dcOrigin(Obj(w));
+}
+Rect PaintClipOf(Wnd w) {
+    auto& s = wm::Session::current();
+    wm::WindowObject& o = Obj(w);
+    Point origin = s.dcOrigin(o);
+    return s.dcClip(o, true).intersected(o.invalid.offset(origin.x, origin.y));
+}
+} // namespace
+
+PaintDC::PaintDC(Wnd w) : DeviceContext(DeviceOf(w), OriginOf(w), PaintClipOf(w)), window_(w) {
+    auto& s = wm::Session::current();
+    wm::WindowObject& o = s.get(w);
+    s.configureDC(*this, o);
+    paintRect_ = o.invalid;
+    erase_ = o.eraseNeeded;
+    s.validate(o, nullptr);
+    if (erase_)
+        s.send(w, msg::EraseBackground, reinterpret_cast<std::uintptr_t>(static_cast<DeviceContext*>(this)),
+               0);
+}
+
+PaintDC::~PaintDC() = default;
+
+ClientDC::ClientDC(Wnd w)
+    : DeviceContext(DeviceOf(w), OriginOf(w), wm::Session::current().dcClip(Obj(w), true)) {
+    wm::Session::current().configureDC(*this, Obj(w));
+}
+
+ClientDC::~ClientDC() = default;
+
+} // namespace plat

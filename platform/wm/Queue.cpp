@@ -1,0 +1,168 @@
+// The message queue: posted messages first, then the quit message, then paints, then timers; when
+// there is nothing at all the program is idle and the front end shows the screen and waits for input.
+#include "platform/api/Keys.h"
+#include "platform/wm/Frame.h"
+#include "platform/wm/Session.h"
+
+#include <algorithm>
+
+namespace plat::wm {
+
+bool Session::peekMessage(Message& m, bool remove) {
+    if (!queue_.empty()) {
+        m = queue_.front();
+        if (remove) queue_.pop_front();
+        return true;
+    }
+    if (quitCode_) {
+        m = Message{};
+        m.id = msg::Quit;
+        m.p1 = std::uintptr_t(*quitCode_);
+        if (remove) quitCode_.reset();
+        return true;
+    }
+    if (nextPaint(m)) return true;
+    if (nextTimer(m)) {
+        if (!remove) return true;
+        for (Timer& t : timers_) {
+            if (t.window == m.window && t.id == int(m.p1))
+                t.due = m.time + std::uint32_t(std::max(1, t.intervalMs));
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Session::getMessage(Message& m) {
+    for (;;) {
+        if (peekMessage(m, true)) return m.id != msg::Quit;
+        std::optional<std::uint32_t> timeout;
+        if (!timers_.empty()) {
+            std::uint32_t now = tickCount();
+            std::uint32_t due =
+                std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+                    return a.due < b.due;
+                })->due;
+            timeout = due > now ? due - now : 0;
+        }
+        frontend_.present(compose());
+        frontend_.waitForInput(*this, timeout);
+    }
+}
+
+bool Session::needsPaint() const {
+    for (const auto& slot : slots_) {
+        if (slot && isVisible(*slot) &&
+            (!slot->invalid.isEmpty() || (!slot->isChild() && slot->frameDirty))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+WindowObject* FirstInvalid(Session& s, WindowObject& w) {
+    if (!s.isVisible(w)) return nullptr;
+    if (!w.invalid.isEmpty()) return &w;
+    for (WindowObject* c : w.children) {
+        if (WindowObject* found = FirstInvalid(s, *c)) return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool Session::nextPaint(Message& m) {
+    drawFrames();
+    // Windows lower in the z-order first, and a parent before its children.
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+        if (WindowObject* w = FirstInvalid(*this, **it)) {
+            m = Message{};
+            m.window = w->handle;
+            m.id = msg::Paint;
+            m.time = tickCount();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Session::nextTimer(Message& m) {
+    if (timers_.empty()) return false;
+    std::uint32_t now = tickCount();
+    for (const Timer& t : timers_) {
+        if (t.due <= now) {
+            m = Message{};
+            m.window = t.window;
+            m.id = msg::Timer;
+            m.p1 = std::uintptr_t(t.id);
+            m.time = now;
+            m.modifiers = modifierFlags();
+            return true;
+        }
+    }
+    return false;
+}
+
+LResult Session::defaultProc(Wnd handle, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    WindowObject* w = find(handle);
+    if (!w) return 0;
+    switch (id) {
+    case msg::Close:
+        destroy(handle);
+        return 0;
+    case msg::Paint: {
+        PaintDC dc(handle);
+        return 0;
+    }
+    case msg::EraseBackground: {
+        auto* dc = reinterpret_cast<DeviceContext*>(p1);
+        const auto& background = w->windowClass->definition.background;
+        if (!dc || !background) return 0;
+        dc->fillRect(GetClientRect(handle), *background);
+        return 1;
+    }
+    case msg::SysKeyDown:
+        if (int(p1) == key::F4 && !w->isChild()) {
+            send(topLevelOf(*w).handle, msg::SysCommand, syscmd::Close, 0);
+        } else if (w->isChild()) {
+            return send(w->parent->handle, id, p1, p2);
+        }
+        return 0;
+    case msg::SysCommand:
+        switch (int(p1)) {
+        case syscmd::Close:
+            send(handle, msg::Close, 0, 0);
+            break;
+        case syscmd::Minimize:
+            show(*w, Show::Minimized);
+            break;
+        case syscmd::Maximize:
+            show(*w, Show::Maximized);
+            break;
+        case syscmd::Restore:
+            show(*w, Show::Restore);
+            break;
+        default:
+            break;
+        }
+        return 0;
+    case msg::SetText:
+        w->text = p2 ? reinterpret_cast<const char*>(p2) : "";
+        if (w->isChild()) {
+            invalidate(*w, nullptr, true);
+        } else {
+            w->frameDirty = true;
+        }
+        return 1;
+    case msg::SetFont:
+        w->font = StockFont(p1);
+        if (p2) invalidate(*w, nullptr, true);
+        return 0;
+    case msg::GetFont:
+        return LResult(w->font);
+    default:
+        return 0;
+    }
+}
+
+} // namespace plat::wm

@@ -1,0 +1,50 @@
+// The window manager's record of one window. Programs see only its handle.
+#pragma once
+
+#include "platform/api/Window.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat::wm {
+
+struct WindowClassInfo {
+    WindowClass definition;
+};
+
+struct DialogState; // dialogs.h
+
+struct WindowObject {
+    Wnd handle;
+    const WindowClassInfo* windowClass = nullptr;
+    std::string text;
+    std::uint32_t style = 0;
+    Rect rect; // screen coordinates for top-level windows, parent-client coordinates for children
+    WindowObject* parent = nullptr; // children only
+    Wnd owner;                      // top-level windows only
+    int id = 0;
+    std::vector<WindowObject*> children; // in creation order (and so in Tab order)
+    StockFont font = StockFont::System;
+    std::intptr_t userData = 0;
+    bool minimized = false;
+    bool maximized = false;
+    Rect restoreRect; // where a minimized or maximized window goes back to
+    Wnd lastFocus;    // top-level windows: the child that had the focus when it was deactivated
+    bool destroying = false;
+    bool hasMenu = false; // a menu bar sits between caption and client area
+
+    // Painting state: what is left to paint, in client coordinates.
+    Rect invalid;
+    bool eraseNeeded = false;
+    bool frameDirty = true;
+
+    std::unique_ptr<DialogState> dialog; // set for dialogs
+
+    bool isChild() const { return (style & style::Child) != 0; }
+    bool visible() const { return (style & style::Visible) != 0; }
+    bool enabled() const { return (style & style::Disabled) == 0; }
+    ~WindowObject();
+};
+
+} // namespace plat::wm
