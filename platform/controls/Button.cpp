@@ -1,0 +1,192 @@
+#include "platform/controls/Button.h"
+
+#include "platform/api/Controls.h"
+#include "platform/api/Dialog.h"
+#include "platform/api/Keys.h"
+#include "platform/controls/ControlState.h"
+#include "platform/controls/StylePainter.h"
+
+namespace plat::controls {
+
+namespace {
+
+struct ButtonState {
+    bool pressed = false;   // the pressed look
+    bool mouseDown = false; // the mouse is captured since a press inside the button
+    bool spaceDown = false; // Space was pressed while the button had the focus
+    bool checked = false;   // kept for the check-box kinds
+};
+
+std::uint32_t ButtonType(Wnd w) {
+    return GetWindowStyle(w) & buttonstyle::TypeMask;
+}
+
+bool IsDefaultPushButton(Wnd w) {
+    return ButtonType(w) == buttonstyle::DefPushButton;
+}
+
+void SetPressed(Wnd w, ButtonState& s, bool pressed) {
+    if (s.pressed == pressed) return;
+    s.pressed = pressed;
+    InvalidateRect(w, nullptr, false);
+}
+
+void Click(Wnd w) {
+    if (IsWindowEnabled(w)) NotifyParent(w, notify::Clicked);
+}
+
+// Drops a press in progress without clicking: the focus or the capture went elsewhere.
+void CancelPress(Wnd w, ButtonState& s) {
+    if (s.mouseDown) {
+        s.mouseDown = false;
+        if (GetCapture() == w) ReleaseCapture();
+    }
+    s.spaceDown = false;
+    SetPressed(w, s, false);
+}
+
+void Paint(Wnd w, const ButtonState& s) {
+    PaintDC dc(w);
+    dc.selectFont(GetWindowFont(w));
+    ButtonLook look;
+    look.isDefault = IsDefaultPushButton(w);
+    look.pressed = s.pressed;
+    look.disabled = !IsWindowEnabled(w);
+    look.focused = GetFocus() == w;
+    DrawPushButton(dc, GetClientRect(w), GetWindowText(w), look);
+}
+
+void MouseDown(Wnd w, ButtonState& s) {
+    if (GetFocus() != w) SetFocus(w);
+    SetCapture(w);
+    s.mouseDown = true;
+    SetPressed(w, s, true);
+}
+
+void MouseMove(Wnd w, ButtonState& s, std::intptr_t position) {
+    if (!s.mouseDown) return;
+    SetPressed(w, s, GetClientRect(w).contains(UnpackPoint(position)));
+}
+
+void MouseUp(Wnd w, ButtonState& s, std::intptr_t position) {
+    if (!s.mouseDown) return;
+    s.mouseDown = false;
+    ReleaseCapture();
+    bool inside = GetClientRect(w).contains(UnpackPoint(position));
+    SetPressed(w, s, false);
+    if (inside) Click(w);
+}
+
+void SpaceDown(Wnd w, ButtonState& s) {
+    if (s.mouseDown || s.spaceDown) return; // a held key repeats
+    s.spaceDown = true;
+    SetPressed(w, s, true);
+}
+
+void SpaceUp(Wnd w, ButtonState& s) {
+    if (!s.spaceDown) return;
+    s.spaceDown = false;
+    bool wasPressed = s.pressed;
+    SetPressed(w, s, false);
+    if (wasPressed) Click(w);
+}
+
+void SetButtonStyle(Wnd w, std::uintptr_t newStyle, bool redraw) {
+    std::uint32_t general = GetWindowStyle(w) & 0xFFFF0000u;
+    SetWindowStyle(w, general | (static_cast<std::uint32_t>(newStyle) & 0xFFFFu));
+    if (redraw) InvalidateRect(w, nullptr, false);
+}
+
+unsigned DialogCode(Wnd w) {
+    return dlgcode::Button | (IsDefaultPushButton(w) ? dlgcode::DefPushButton : dlgcode::UndefPushButton);
+}
+
+LResult HandleButtonMessage(Wnd w, ButtonState& s, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    switch (id) {
+    case buttonmsg::GetCheck:
+        return s.checked ? 1 : 0;
+    case buttonmsg::SetCheck:
+        s.checked = p1 != 0;
+        return 0;
+    case buttonmsg::GetState:
+        return s.pressed ? 1 : 0;
+    case buttonmsg::SetState:
+        SetPressed(w, s, p1 != 0);
+        return 0;
+    case buttonmsg::SetStyle:
+        SetButtonStyle(w, p1, p2 != 0);
+        return 0;
+    case buttonmsg::Click:
+        Click(w);
+        return 0;
+    }
+    return 0;
+}
+
+LResult ButtonProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    if (id == msg::Create) {
+        AttachState<ButtonState>(w);
+        return 0;
+    }
+    ButtonState* s = FindState<ButtonState>(w);
+    if (!s) return DefaultWindowProc(w, id, p1, p2);
+    switch (id) {
+    case msg::Destroy:
+        ReleaseState<ButtonState>(w);
+        return 0;
+    case msg::Paint:
+        Paint(w, *s);
+        return 0;
+    case msg::EraseBackground:
+        return 1; // the face covers the whole button
+    case msg::GetDialogCode:
+        return DialogCode(w);
+    case msg::LButtonDown:
+    case msg::LButtonDblClk:
+        MouseDown(w, *s);
+        return 0;
+    case msg::MouseMove:
+        MouseMove(w, *s, p2);
+        return 0;
+    case msg::LButtonUp:
+        MouseUp(w, *s, p2);
+        return 0;
+    case msg::KeyDown:
+        if (p1 != key::Space) break;
+        SpaceDown(w, *s);
+        return 0;
+    case msg::KeyUp:
+        if (p1 != key::Space) break;
+        SpaceUp(w, *s);
+        return 0;
+    case msg::KillFocus:
+    case msg::CancelMode:
+        CancelPress(w, *s);
+        InvalidateRect(w, nullptr, false);
+        return 0;
+    case msg::SetFocus:
+    case msg::Enable:
+        InvalidateRect(w, nullptr, false);
+        return 0;
+    case msg::SetText:
+    case msg::SetFont: {
+        LResult result = DefaultWindowProc(w, id, p1, p2);
+        if (id == msg::SetText || p2 != 0) InvalidateRect(w, nullptr, false);
+        return result;
+    }
+    }
+    if (id >= buttonmsg::GetCheck && id <= buttonmsg::Click) return HandleButtonMessage(w, *s, id, p1, p2);
+    return DefaultWindowProc(w, id, p1, p2);
+}
+
+} // namespace
+
+WindowClass ButtonClass() {
+    WindowClass c;
+    c.name = controlclass::Button;
+    c.procedure = ButtonProc;
+    c.background = std::nullopt;
+    return c;
+}
+
+} // namespace plat::controls

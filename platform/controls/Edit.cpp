@@ -1,0 +1,391 @@
+// The single-line edit field.
+//
+//   1. State and geometry: margins, the text as shown, measuring
+//   2. Horizontal scrolling
+//   3. Changing the text: limits, beeps, notification
+//   4. Keys and typed characters
+//   5. Mouse
+//   6. Painting
+//   7. Edit messages and the window procedure
+#include "platform/controls/Edit.h"
+
+#include "platform/api/Controls.h"
+#include "platform/api/Dialog.h"
+#include "platform/api/Keys.h"
+#include "platform/controls/ControlState.h"
+#include "platform/controls/EditText.h"
+#include "platform/controls/TextMeasure.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace plat::controls {
+
+namespace {
+
+// ---- 1. State and geometry ----
+
+constexpr int Margin = 2; // between the border and the text, on either side
+constexpr std::size_t NoLimit = std::numeric_limits<std::size_t>::max();
+
+struct EditState {
+    EditText text;
+    std::size_t limit = NoLimit;
+    std::size_t firstVisible = 0; // the first character shown, when the field scrolls
+    bool mouseDown = false;
+};
+
+bool HasStyle(Wnd w, std::uint32_t bit) {
+    return (GetWindowStyle(w) & bit) != 0;
+}
+
+// Where the text goes: the client area less the side margins.
+Rect TextArea(Wnd w) {
+    return GetClientRect(w).inflated(-Margin, 0);
+}
+
+// What the field shows for its text: a password shows one '*' per character.
+std::string Shown(Wnd w, std::string_view text) {
+    if (HasStyle(w, editstyle::Password)) return std::string(text.size(), '*');
+    return std::string(text);
+}
+
+// Width of the shown characters from..to of the text.
+int ShownWidth(const TextMeasure& measure, const std::string& shown, std::size_t from, std::size_t to) {
+    return to > from ? measure.width(std::string_view(shown).substr(from, to - from)) : 0;
+}
+
+// The end of the run of whole characters from `from` that fits in width.
+std::size_t VisibleEnd(const TextMeasure& measure, const std::string& shown, std::size_t from, int width) {
+    std::size_t end = from;
+    while (end < shown.size() && ShownWidth(measure, shown, from, end + 1) <= width)
+        ++end;
+    return end;
+}
+
+// ---- 2. Horizontal scrolling ----
+
+// Scrolls just enough to show the caret, and back as far as the text allows so no room is wasted.
+void ScrollToCaret(Wnd w, EditState& s) {
+    if (!HasStyle(w, editstyle::AutoHScroll)) {
+        s.firstVisible = 0;
+        return;
+    }
+    TextMeasure measure(GetWindowFont(w));
+    std::string shown = Shown(w, s.text.text());
+    int width = TextArea(w).width();
+    std::size_t caret = s.text.caret();
+    std::size_t& first = s.firstVisible;
+    first = std::min({first, caret, shown.size()});
+    while (first < caret && ShownWidth(measure, shown, first, caret) > width)
+        ++first;
+    while (first > 0 && ShownWidth(measure, shown, first - 1, shown.size()) <= width)
+        --first;
+}
+
+void SelectionMoved(Wnd w, EditState& s) {
+    ScrollToCaret(w, s);
+    InvalidateRect(w, nullptr, false);
+}
+
+// ---- 3. Changing the text ----
+
+void TextChanged(Wnd w, EditState& s) {
+    // The window text is the real text, so GetWindowText reads it (a password's too).
+    DefaultWindowProc(w, msg::SetText, 0, reinterpret_cast<std::intptr_t>(s.text.text().c_str()));
+    SelectionMoved(w, s);
+    NotifyParent(w, notify::EditChange);
+}
+
+bool FitsWidth(Wnd w, const TextMeasure& measure, const std::string& text) {
+    if (HasStyle(w, editstyle::AutoHScroll)) return true;
+    return measure.width(Shown(w, text)) <= TextArea(w).width();
+}
+
+// How much of insert may replace the selection within the character limit and, without horizontal
+// scrolling, within the field's width.
+std::size_t AcceptedLength(Wnd w, const EditState& s, std::string_view insert) {
+    std::size_t kept = s.text.size() - (s.text.selectionEnd() - s.text.selectionStart());
+    std::size_t room = s.limit > kept ? s.limit - kept : 0;
+    std::size_t length = std::min(insert.size(), room);
+    TextMeasure measure(GetWindowFont(w));
+    while (length > 0 && !FitsWidth(w, measure, s.text.withSelectionReplaced(insert.substr(0, length)))) {
+        --length;
+    }
+    return length;
+}
+
+// Puts as much of insert as is allowed in place of the selection; beeps when some was refused.
+void Insert(Wnd w, EditState& s, std::string_view insert, bool beepWhenCut) {
+    std::size_t length = AcceptedLength(w, s, insert);
+    if (length < insert.size() && beepWhenCut) Beep();
+    if (length == 0 && !insert.empty()) return;
+    s.text.replaceSelection(insert.substr(0, length));
+    TextChanged(w, s);
+}
+
+// ---- 4. Keys and typed characters ----
+
+unsigned char UpperCase(unsigned char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+    case 0x9A:
+        return 0x8A; // s with caron
+    case 0x9C:
+        return 0x8C; // oe
+    case 0x9E:
+        return 0x8E; // z with caron
+    case 0xFF:
+        return 0x9F; // y with diaeresis
+    }
+    return c;
+}
+
+void TypeCharacter(Wnd w, EditState& s, unsigned char c) {
+    if (c < 0x20 || c == 0x7F) return; // control characters edit nothing; their keys do
+    if (HasStyle(w, editstyle::Uppercase)) c = UpperCase(c);
+    char typed = static_cast<char>(c);
+    Insert(w, s, std::string_view(&typed, 1), true);
+}
+
+void MoveSideways(Wnd w, EditState& s, bool forward) {
+    EditText& t = s.text;
+    bool extend = IsKeyDown(key::Shift);
+    if (!extend && t.hasSelection()) {
+        t.moveCaret(forward ? t.selectionEnd() : t.selectionStart(), false);
+    } else if (forward) {
+        t.moveCaret(t.caret() + 1, extend);
+    } else {
+        t.moveCaret(t.caret() > 0 ? t.caret() - 1 : 0, extend);
+    }
+    SelectionMoved(w, s);
+}
+
+// True when the key was the field's.
+bool KeyDown(Wnd w, EditState& s, std::uintptr_t keyCode) {
+    switch (keyCode) {
+    case key::Left:
+    case key::Up:
+        MoveSideways(w, s, false);
+        return true;
+    case key::Right:
+    case key::Down:
+        MoveSideways(w, s, true);
+        return true;
+    case key::Home:
+        s.text.moveCaret(0, IsKeyDown(key::Shift));
+        SelectionMoved(w, s);
+        return true;
+    case key::End:
+        s.text.moveCaret(s.text.size(), IsKeyDown(key::Shift));
+        SelectionMoved(w, s);
+        return true;
+    case key::Backspace:
+        if (s.text.eraseBackward()) TextChanged(w, s);
+        return true;
+    case key::Delete:
+        if (s.text.eraseForward()) TextChanged(w, s);
+        return true;
+    }
+    return false;
+}
+
+// ---- 5. Mouse ----
+
+// The character boundary nearest to a client x.
+std::size_t PositionAt(Wnd w, const EditState& s, int x) {
+    TextMeasure measure(GetWindowFont(w));
+    std::string shown = Shown(w, s.text.text());
+    int offset = x - TextArea(w).left;
+    int previous = 0;
+    for (std::size_t i = s.firstVisible; i < shown.size(); ++i) {
+        int next = ShownWidth(measure, shown, s.firstVisible, i + 1);
+        if (offset < (previous + next) / 2) return i;
+        previous = next;
+    }
+    return shown.size();
+}
+
+void MouseDown(Wnd w, EditState& s, Point p) {
+    if (GetFocus() != w) SetFocus(w);
+    s.text.moveCaret(PositionAt(w, s, p.x), IsKeyDown(key::Shift));
+    SetCapture(w);
+    s.mouseDown = true;
+    SelectionMoved(w, s);
+}
+
+void MouseMove(Wnd w, EditState& s, Point p) {
+    if (!s.mouseDown) return;
+    s.text.moveCaret(PositionAt(w, s, p.x), true);
+    SelectionMoved(w, s);
+}
+
+void EndMouseSelection(Wnd w, EditState& s) {
+    if (!s.mouseDown) return;
+    s.mouseDown = false;
+    if (GetCapture() == w) ReleaseCapture();
+}
+
+// ---- 6. Painting ----
+
+struct TextRun {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    bool selected = false;
+};
+
+void PaintRun(DeviceContext& dc, const TextMeasure& measure, const std::string& shown, std::size_t first,
+              const Rect& line, const TextRun& run, Color textColor) {
+    if (run.to <= run.from) return;
+    int left = line.left + ShownWidth(measure, shown, first, run.from);
+    int right = line.left + ShownWidth(measure, shown, first, run.to);
+    if (run.selected) {
+        dc.fillRect({left, line.top, right, line.bottom}, SolidBrush(GetSysColor(SysColor::Highlight)));
+        textColor = GetSysColor(SysColor::HighlightText);
+    }
+    dc.setTextColor(textColor);
+    dc.textOut(left, line.top, std::string_view(shown).substr(run.from, run.to - run.from));
+}
+
+void Paint(Wnd w, const EditState& s) {
+    PaintDC dc(w);
+    Rect client = GetClientRect(w);
+    dc.fillRect(client, SolidBrush(GetSysColor(SysColor::WindowBackground)));
+    StockFont font = GetWindowFont(w);
+    dc.selectFont(font);
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    dc.setTextAlign(TextAlign::Left);
+    TextMeasure measure(font);
+    int textHeight = measure.metrics().height;
+    Rect area = TextArea(w);
+    Rect line{area.left, std::max(0, (client.height() - textHeight) / 2), area.right, 0};
+    line.bottom = line.top + textHeight;
+
+    std::string shown = Shown(w, s.text.text());
+    std::size_t first = std::min(s.firstVisible, shown.size());
+    std::size_t end = VisibleEnd(measure, shown, first, area.width());
+    bool focused = GetFocus() == w;
+    // The selection shows only while the field has the focus.
+    std::size_t selFrom = focused ? std::clamp(s.text.selectionStart(), first, end) : end;
+    std::size_t selTo = focused ? std::clamp(s.text.selectionEnd(), first, end) : end;
+    Color textColor = GetSysColor(IsWindowEnabled(w) ? SysColor::WindowText : SysColor::GrayText);
+    for (TextRun run :
+         {TextRun{first, selFrom, false}, TextRun{selFrom, selTo, true}, TextRun{selTo, end, false}}) {
+        PaintRun(dc, measure, shown, first, line, run, textColor);
+    }
+    std::size_t caret = s.text.caret();
+    if (focused && caret >= first && caret <= end) {
+        int x = line.left + ShownWidth(measure, shown, first, caret);
+        dc.fillRect({x, line.top, x + 1, line.bottom}, SolidBrush(GetSysColor(SysColor::WindowText)));
+    }
+}
+
+// ---- 7. Edit messages and the window procedure ----
+
+void SetSelection(Wnd w, EditState& s, std::uintptr_t start, std::intptr_t end) {
+    if (start == static_cast<std::uintptr_t>(-1)) {
+        s.text.moveCaret(s.text.caret(), false); // -1 as the start only removes the selection
+    } else {
+        s.text.select(start, end < 0 ? s.text.size() : static_cast<std::size_t>(end));
+    }
+    SelectionMoved(w, s);
+}
+
+void SetText(Wnd w, EditState& s, std::intptr_t text) {
+    s.text.setText(text ? reinterpret_cast<const char*>(text) : "");
+    s.firstVisible = 0;
+    InvalidateRect(w, nullptr, false);
+}
+
+LResult HandleEditMessage(Wnd w, EditState& s, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    switch (id) {
+    case editmsg::GetSel:
+        return static_cast<LResult>(MakeWords(static_cast<unsigned>(s.text.selectionStart()),
+                                              static_cast<unsigned>(s.text.selectionEnd())));
+    case editmsg::SetSel:
+        SetSelection(w, s, p1, p2);
+        return 0;
+    case editmsg::LimitText:
+        s.limit = p1 == 0 ? NoLimit : static_cast<std::size_t>(p1);
+        return 0;
+    case editmsg::ReplaceSel:
+        Insert(w, s, p2 ? reinterpret_cast<const char*>(p2) : "", false);
+        return 0;
+    }
+    return 0;
+}
+
+LResult EditProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    if (id == msg::Create) {
+        EditState& s = AttachState<EditState>(w);
+        if (p2) s.text.setText(reinterpret_cast<const CreateParams*>(p2)->text);
+        return DefaultWindowProc(w, id, p1, p2);
+    }
+    EditState* s = FindState<EditState>(w);
+    if (!s) return DefaultWindowProc(w, id, p1, p2);
+    switch (id) {
+    case msg::Destroy:
+        ReleaseState<EditState>(w);
+        return DefaultWindowProc(w, id, p1, p2);
+    case msg::Paint:
+        Paint(w, *s);
+        return 0;
+    case msg::EraseBackground:
+        return 1; // painting fills the whole field
+    case msg::GetDialogCode:
+        return dlgcode::WantChars | dlgcode::HasSetSel | dlgcode::WantArrows;
+    case msg::Char:
+        TypeCharacter(w, *s, static_cast<unsigned char>(p1));
+        return 0;
+    case msg::KeyDown:
+        if (KeyDown(w, *s, p1)) return 0;
+        break;
+    case msg::LButtonDown:
+    case msg::LButtonDblClk:
+        MouseDown(w, *s, UnpackPoint(p2));
+        return 0;
+    case msg::MouseMove:
+        MouseMove(w, *s, UnpackPoint(p2));
+        return 0;
+    case msg::LButtonUp:
+    case msg::CancelMode:
+        EndMouseSelection(w, *s);
+        return 0;
+    case msg::KillFocus:
+        EndMouseSelection(w, *s);
+        InvalidateRect(w, nullptr, false);
+        return 0;
+    case msg::SetFocus:
+    case msg::Enable:
+        InvalidateRect(w, nullptr, false);
+        return 0;
+    case msg::Size:
+        ScrollToCaret(w, *s);
+        InvalidateRect(w, nullptr, false);
+        return 0;
+    case msg::SetText:
+        SetText(w, *s, p2);
+        return DefaultWindowProc(w, id, p1, p2);
+    case msg::SetFont: {
+        LResult result = DefaultWindowProc(w, id, p1, p2);
+        ScrollToCaret(w, *s);
+        if (p2 != 0) InvalidateRect(w, nullptr, false);
+        return result;
+    }
+    }
+    if (id >= editmsg::GetSel && id <= editmsg::ReplaceSel) return HandleEditMessage(w, *s, id, p1, p2);
+    return DefaultWindowProc(w, id, p1, p2);
+}
+
+} // namespace
+
+WindowClass EditClass() {
+    WindowClass c;
+    c.name = controlclass::Edit;
+    c.procedure = EditProc;
+    c.background = std::nullopt;
+    return c;
+}
+
+} // namespace plat::controls

@@ -1,0 +1,42 @@
+// The standard look of the controls: bevels, push-button faces and the keyboard focus mark, drawn the
+// same way for the platform's buttons and for owner-drawn buttons that want to look like them.
+//
+// Everything is drawn inside the given rectangle with the system colours; texts use the font selected in
+// the device context.
+#pragma once
+
+#include "platform/api/Drawing.h"
+
+#include <string_view>
+
+namespace plat::controls {
+
+enum class BevelKind {
+    Raised, // light on top and left, shadow on bottom and right
+    Sunken  // the other way round
+};
+
+// A bevel `depth` lines deep along the inside of r.
+void DrawBevel(DeviceContext& dc, const Rect& r, BevelKind kind, int depth);
+
+// The dotted rectangle of the keyboard focus: every other pixel of its outline, starting at the corner.
+void DrawFocusMark(DeviceContext& dc, const Rect& r);
+
+struct ButtonLook {
+    bool isDefault = false; // the thicker outline of the default push button
+    bool pressed = false;
+    bool disabled = false; // grey text
+    bool focused = false;  // focus mark around the text
+};
+
+// Outline with rounded corners, bevel and face; returns the rectangle the content belongs in (shifted
+// right and down while pressed, so the content moves with the face).
+Rect DrawButtonFrame(DeviceContext& dc, const Rect& r, const ButtonLook& look);
+
+// The label centred in content, with the focus mark around it when focused.
+void DrawButtonLabel(DeviceContext& dc, const Rect& content, std::string_view text, const ButtonLook& look);
+
+// A whole push button: frame and label.
+void DrawPushButton(DeviceContext& dc, const Rect& r, std::string_view text, const ButtonLook& look);
+
+} // namespace plat::controls

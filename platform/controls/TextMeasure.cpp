@@ -1,0 +1,9 @@
+#include "platform/controls/TextMeasure.h"
+
+namespace plat::controls {
+
+TextMeasure::TextMeasure(StockFont font) {
+    dc_.selectFont(font);
+}
+
+} // namespace plat::controls
