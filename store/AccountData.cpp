@@ -1,0 +1,17 @@
+#include "store/AccountData.h"
+
+namespace tjr {
+
+DataImage dataImage{};
+AccountRecord workingCopy{};
+std::uint8_t dateFormatInEffect = kMonthDayYear;
+
+void CopySlotToWorkingCopy(int account) {
+    workingCopy = dataImage.account(account);
+}
+
+void CopyWorkingCopyToSlot(int account) {
+    dataImage.account(account) = workingCopy;
+}
+
+} // namespace tjr

@@ -1,0 +1,28 @@
+// An account's balance from its opening balance and its register, and the folding of the oldest
+// entry into the opening balance that keeps a register at 100 entries.
+#pragma once
+
+#include "store/AccountRecord.h"
+#include "store/Scalars.h"
+
+#include <string_view>
+
+namespace tjr {
+
+// The signed value an entry adds to the balance: +amount for a deposit, -amount otherwise.
+Amount SignedAmount(const RegisterEntry& entry);
+
+// The opening balance plus the signed amounts of entries 1..entryCount.
+Amount ComputeCurrentBalance(const AccountRecord& account);
+
+// Removes entry 1 and adds its signed amount to the opening balance, so the balance after the last
+// entry does not change. Called before adding an entry to a full register.
+void FoldOldestEntry(AccountRecord& account);
+
+// A new account: the given name, no password, the child may change it, the balance shown, the
+// default colours, and one entry dated `today` that holds the starting balance ("Starting Balance",
+// a withdrawal of the magnitude when the balance is negative).
+void InitialiseNewAccount(AccountRecord& account, std::string_view name, Amount startingBalance,
+                          ShortDate today);
+
+} // namespace tjr

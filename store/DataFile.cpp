@@ -1,0 +1,44 @@
+#include "store/DataFile.h"
+
+#include "store/DataFileCheck.h"
+#include "store/FileErrorText.h"
+#include "store/PasswordScrambling.h"
+
+#include <cstdio>
+
+namespace tjr {
+
+namespace {
+
+DataFileOutcome FileFailure(int code) {
+    return {code, 0, std::string(kDiskErrorCaption), FileErrorText(code, kDataFileName)};
+}
+
+} // namespace
+
+std::string DataErrorText(int code) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", code);
+    return "Data error in file KIDSDATA.TJR.  Recover KIDSDATA.TJR from your backup copy.    (E" +
+           std::string(digits) + ")";
+}
+
+DataFileOutcome ReadDataFile(DataFileIo& io, DataImage& image, std::uint8_t& dateFormat) {
+    image = DataImage{};
+    if (const int code = io.ReadWholeFile(kDataFileName, image.bytes())) return FileFailure(code);
+    dateFormat = image.header.dateFormat;
+    if (const int code = CheckDataImage(image)) return {0, code, "Error", DataErrorText(code)};
+    ResetUnkeptFields(image);
+    UnscramblePasswords(image);
+    return {};
+}
+
+DataFileOutcome WriteDataFile(DataFileIo& io, DataImage& image, std::uint8_t dateFormat) {
+    image.header.dateFormat = dateFormat;
+    ScramblePasswords(image);
+    const auto data = image.bytes().first(DataFileSize(image.header.accountCount));
+    if (const int code = io.ReplaceFile(kDataFileName, data, kBackupFileName)) return FileFailure(code);
+    return {};
+}
+
+} // namespace tjr

@@ -1,0 +1,51 @@
+// The data file KIDSDATA.TJR in the current folder: read once at start-up into the data image, checked
+// field by field, and written back once at shutdown.
+//
+// ReadDataFile and WriteDataFile do the work without any window and report what went wrong;
+// LoadDataFile and SaveDataFile are what start-up and shutdown call: they act on the program's data
+// image and show the message of a failure in the error box.
+#pragma once
+
+#include "store/DataFileIo.h"
+#include "store/DataImage.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tjr {
+
+inline constexpr std::string_view kDataFileName = "KIDSDATA.TJR";
+// The previous data file, kept by every successful save.
+inline constexpr std::string_view kBackupFileName = "KIDSDATA.BAK";
+
+// The outcome of reading or writing the file: ok, or the code of the failure with the caption and
+// text of its message.
+struct DataFileOutcome {
+    int fileError = 0; // a fileerror code
+    int dataError = 0; // a dataerror code
+    std::string caption;
+    std::string text;
+
+    bool ok() const { return fileError == 0 && dataError == 0; }
+};
+
+// The text of the data error message for `code`.
+std::string DataErrorText(int code);
+
+// Reads the file into `image` (zeroed first), takes the date format from it, checks it, resets the
+// fields that are not kept and unscrambles the passwords. On failure `image` is not valid.
+DataFileOutcome ReadDataFile(DataFileIo& io, DataImage& image, std::uint8_t& dateFormat);
+
+// Puts `dateFormat` into the header, scrambles the passwords (they stay scrambled in `image`) and
+// writes the header and accounts 1..accountCount in place of the file.
+DataFileOutcome WriteDataFile(DataFileIo& io, DataImage& image, std::uint8_t dateFormat);
+
+// Fills the program's data image and date format in effect. Any failure shows its message and ends
+// the program with exit code 0, so it returns only with valid data.
+void LoadDataFile();
+
+// Writes the program's data image. A failure shows its message; the previous file stays as it was.
+void SaveDataFile();
+
+} // namespace tjr
