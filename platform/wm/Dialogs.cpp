@@ -16,6 +16,13 @@ namespace {
 constexpr const char* DialogClassName = "#Dialog";
 constexpr int CancelId = 2;
 
+// Puts the focus on a control as Tab does: an edit field gets all its text selected.
+void FocusControl(Wnd control) {
+    Session::current().setFocus(control);
+    if (SendMessage(control, msg::GetDialogCode) & dlgcode::HasSetSel)
+        SendMessage(control, editmsg::SetSel, 0, -1);
+}
+
 DialogState* StateOf(Wnd w) {
     WindowObject* o = Session::current().find(w);
     return o ? o->dialog.get() : nullptr;
@@ -35,7 +42,7 @@ LResult DialogDefault(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) 
     }
     case msg::SetFocus: {
         Wnd first = NextTabStop(w, {}, false);
-        if (first) s.setFocus(first);
+        if (first) FocusControl(first);
         return 0;
     }
     default:
@@ -222,11 +229,7 @@ bool IsDialogMessage(Wnd dialog, Message& m) {
         switch (int(m.p1)) {
         case key::Tab:
             if (wantsAll || (code & dlgcode::WantTab)) break;
-            if (Wnd next = NextTabStop(dialog, m.window, IsKeyDown(key::Shift))) {
-                s.setFocus(next);
-                if (SendMessage(next, msg::GetDialogCode) & dlgcode::HasSetSel)
-                    SendMessage(next, editmsg::SetSel, 0, -1);
-            }
+            if (Wnd next = NextTabStop(dialog, m.window, IsKeyDown(key::Shift))) wm::FocusControl(next);
             return true;
         case key::Enter: {
             if (wantsAll) break;

@@ -110,6 +110,18 @@ void Session::invalidateScreenArea(const Rect& area) {
     }
 }
 
+void Session::paintChildBorder(WindowObject& w) {
+    int border = clientRectInWindow(w).left;
+    if (border <= 0) return;
+    Backing& b = backing(topLevelOf(w));
+    Point origin = dcOrigin(w);
+    Point corner{origin.x - border, origin.y - border};
+    DeviceContext dc(*b.device, corner, dcClip(w, false));
+    for (int i = 0; i < border; ++i) {
+        dc.frameRect(Rect{i, i, w.rect.width() - i, w.rect.height() - i}, stock::BlackBrush);
+    }
+}
+
 void Session::drawFrames() {
     for (WindowObject* top : zOrder_) {
         if (!top->frameDirty || !top->visible() || top->minimized) continue;
@@ -266,6 +278,7 @@ Rect PaintClipOf(Wnd w) {
 PaintDC::PaintDC(Wnd w) : DeviceContext(DeviceOf(w), OriginOf(w), PaintClipOf(w)), window_(w) {
     auto& s = wm::Session::current();
     wm::WindowObject& o = s.get(w);
+    if (o.isChild()) s.paintChildBorder(o);
     s.configureDC(*this, o);
     paintRect_ = o.invalid;
     erase_ = o.eraseNeeded;

@@ -97,6 +97,7 @@ public:
     Rect dcClip(WindowObject& w, bool clipToClient) const;
     Point dcOrigin(WindowObject& w) const;
     const gfx::Image& compose();
+    void paintChildBorder(WindowObject& w);
     bool needsPaint() const;
 
     // Focus and activation.
