@@ -1,0 +1,357 @@
+#include "platform/frontend/SdlFrontend.h"
+
+#include "platform/api/Keys.h"
+#include "platform/system/Cp1252.h"
+#include "platform/system/Settings.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string_view>
+
+namespace plat::frontend {
+
+int ChooseScale(Size screen, Size display) {
+    if (screen.width <= 0 || screen.height <= 0) return 1;
+    int fit = std::min(display.width / 2 / screen.width, display.height / 2 / screen.height);
+    return std::max(1, fit);
+}
+
+namespace {
+
+// SDL's video subsystem, started for as long as the front end lives.
+class SdlVideo {
+public:
+    SdlVideo() = default;
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    ~SdlVideo() {
+        if (started_) SDL_Quit();
+    }
+
+    bool start(std::string& error) {
+        // Without this hint SDL opens an OpenGL context on X11 even for a window surface: about 185 ms
+        // of start-up and 80 MB of memory for nothing, since the platform draws in software.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Ctrl+C and SIGTERM end the process as usual instead of posing as the host's close button, and
+        // closing the window reports one close, not a second one for the last window.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        started_ = true;
+        return true;
+    }
+
+private:
+    bool started_ = false;
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::optional<int> KeyFromSdl(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return key::F1 + (k - SDLK_F1);
+    switch (k) {
+    case SDLK_BACKSPACE:
+        return key::Backspace;
+    case SDLK_TAB:
+        return key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return key::Enter;
+    case SDLK_ESCAPE:
+        return key::Escape;
+    case SDLK_SPACE:
+        return key::Space;
+    case SDLK_PAGEUP:
+        return key::PageUp;
+    case SDLK_PAGEDOWN:
+        return key::PageDown;
+    case SDLK_END:
+        return key::End;
+    case SDLK_HOME:
+        return key::Home;
+    case SDLK_LEFT:
+        return key::Left;
+    case SDLK_UP:
+        return key::Up;
+    case SDLK_RIGHT:
+        return key::Right;
+    case SDLK_DOWN:
+        return key::Down;
+    case SDLK_INSERT:
+        return key::Insert;
+    case SDLK_DELETE:
+        return key::Delete;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return key::Shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return key::Control;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return key::Alt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The length of the UTF-8 sequence a lead byte starts (1 for a stray byte, which then fails to convert).
+std::size_t Utf8SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead <= 0xF7) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// Typed text arrives as UTF-8; characters Windows-1252 lacks cannot be typed into the program.
+void DeliverText(std::string_view utf8, InputSink& sink) {
+    while (!utf8.empty()) {
+        std::size_t length =
+            std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8.front())), utf8.size());
+        sys::Result<std::string> converted = sys::Utf8ToCp1252(utf8.substr(0, length));
+        if (converted) {
+            for (char c : *converted)
+                sink.character(static_cast<unsigned char>(c));
+        }
+        utf8.remove_prefix(length);
+    }
+}
+
+// Rows [top, bottom) of the screen that a present changed.
+struct RowSpan {
+    int top = 0;
+    int bottom = 0;
+    void add(int row) {
+        if (top == bottom) top = row;
+        bottom = row + 1;
+    }
+    bool empty() const { return top == bottom; }
+};
+
+bool IsXrgb32(const SDL_Surface& s) {
+    return s.format->format == SDL_PIXELFORMAT_RGB888 || s.format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Copies the screen into a surface of the screen's own pixel layout, nearest neighbour, and tells which
+// rows differed from what the surface held, so that only those go to the host.
+RowSpan CopyScaled(const gfx::Image& screen, SDL_Surface& surface, int scale) {
+    RowSpan changed;
+    const int width = std::min(screen.width(), surface.w / scale);
+    const int height = std::min(screen.height(), surface.h / scale);
+    const std::size_t rowBytes = std::size_t(width) * std::size_t(scale) * sizeof(std::uint32_t);
+    auto* base = static_cast<std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* src = screen.row(y);
+        auto* first =
+            reinterpret_cast<std::uint32_t*>(base + std::size_t(y) * std::size_t(scale) * surface.pitch);
+        bool differs = false;
+        for (int x = 0; x < width; ++x) {
+            for (int k = 0; k < scale; ++k) {
+                std::uint32_t& dst = first[x * scale + k];
+                differs = differs || dst != src[x];
+                dst = src[x];
+            }
+        }
+        if (!differs) continue;
+        changed.add(y);
+        for (int k = 1; k < scale; ++k) {
+            std::memcpy(base + (std::size_t(y) * std::size_t(scale) + std::size_t(k)) * surface.pitch, first,
+                        rowBytes);
+        }
+    }
+    return changed;
+}
+
+Size DisplaySize() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {0, 0};
+    return {mode.w, mode.h};
+}
+
+class SdlWindowFrontend final : public SdlFrontend {
+public:
+    explicit SdlWindowFrontend(Size screen) : screen_(screen) {
+        std::optional<std::string> exitAfterFirst = sys::ProcessEnv("TJR_EXIT_AFTER_FIRST_FRAME");
+        exitAfterFirstFrame_ = exitAfterFirst && *exitAfterFirst == "1";
+    }
+
+    // The scale depends on the display, which SDL reports only once it has started.
+    bool open(int scaleOverride, const std::string& title, std::string& error) {
+        if (!video_.start(error)) return false;
+        scale_ = scaleOverride > 0 ? scaleOverride : ChooseScale(screen_, DisplaySize());
+        std::string caption = title.empty() ? program_invocation_short_name : title;
+        window_.reset(SDL_CreateWindow(sys::Cp1252ToUtf8(caption).c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, screen_.width * scale_,
+                                       screen_.height * scale_, SDL_WINDOW_SHOWN));
+        if (!window_) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_StartTextInput();
+        return true;
+    }
+
+    void setTitle(const std::string& title) override {
+        SDL_SetWindowTitle(window_.get(), sys::Cp1252ToUtf8(title).c_str());
+    }
+    int scale() const override { return scale_; }
+
+    void present(const gfx::Image& screen) override {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+        if (!surface) return; // the host has no surface for us right now; the next present tries again
+        if (IsXrgb32(*surface) && !SDL_MUSTLOCK(surface)) {
+            RowSpan changed = CopyScaled(screen, *surface, scale_);
+            if (wholeWindowStale_) {
+                SDL_UpdateWindowSurface(window_.get());
+            } else if (!changed.empty()) {
+                SDL_Rect rows{0, changed.top * scale_, surface->w, (changed.bottom - changed.top) * scale_};
+                SDL_UpdateWindowSurfaceRects(window_.get(), &rows, 1);
+            }
+        } else {
+            blitScaled(screen, *surface);
+            SDL_UpdateWindowSurface(window_.get());
+        }
+        wholeWindowStale_ = false;
+        if (exitAfterFirstFrame_ && !closeSent_) closeDue_ = true;
+    }
+
+    void waitForInput(InputSink& sink, std::optional<std::uint32_t> timeoutMs) override {
+        if (closeDue_) {
+            closeDue_ = false;
+            closeSent_ = true;
+            sink.hostClose();
+            return;
+        }
+        SDL_Event e;
+        int got = timeoutMs ? SDL_WaitEventTimeout(&e, int(std::min<std::uint32_t>(*timeoutMs, 0x7FFFFFFF)))
+                            : SDL_WaitEvent(&e);
+        if (got) handle(e, sink);
+        pollInput(sink);
+    }
+
+    void pollInput(InputSink& sink) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            handle(e, sink);
+    }
+
+    std::uint32_t tickCount() override { return SDL_GetTicks(); }
+
+private:
+    // Any other host pixel format: let SDL convert while it scales.
+    void blitScaled(const gfx::Image& screen, SDL_Surface& surface) {
+        // SDL only reads a blit's source, so the screen's pixels are lent without a copy.
+        SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(screen.pixels().data()), screen.width(), screen.height(), 32,
+            screen.width() * int(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888));
+        if (!source) return;
+        SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect target{0, 0, screen.width() * scale_, screen.height() * scale_};
+        SDL_BlitScaled(source.get(), nullptr, &surface, &target);
+    }
+
+    Point toScreen(int hostX, int hostY) const {
+        // Floor division: with the mouse captured, positions left of or above the window stay negative.
+        auto down = [this](int v) { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); };
+        return {down(hostX), down(hostY)};
+    }
+
+    void handle(const SDL_Event& e, InputSink& sink) {
+        switch (e.type) {
+        case SDL_MOUSEMOTION:
+            sink.mouseMove(toScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                sink.mouseButton(toScreen(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            keyEvent(e.key.keysym.sym, e.type == SDL_KEYDOWN, sink);
+            break;
+        case SDL_TEXTINPUT:
+            DeliverText(e.text.text, sink);
+            break;
+        case SDL_QUIT:
+            sink.hostClose();
+            break;
+        case SDL_WINDOWEVENT:
+            windowEvent(e.window.event, sink);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void keyEvent(SDL_Keycode sym, bool down, InputSink& sink) {
+        std::optional<int> code = KeyFromSdl(sym);
+        if (!code) return;
+        if (*code == key::Shift || *code == key::Control || *code == key::Alt) modifiersDown_[*code] = down;
+        sink.key(*code, down);
+    }
+
+    void windowEvent(std::uint8_t event, InputSink& sink) {
+        switch (event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            sink.hostClose();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            SDL_UpdateWindowSurface(window_.get());
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            wholeWindowStale_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A modifier released in another window (Alt+Tab) would otherwise stay down here.
+            for (auto& [code, down] : modifiersDown_) {
+                if (!down) continue;
+                down = false;
+                sink.key(code, false);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    Size screen_;
+    int scale_ = 1;
+    SdlVideo video_; // declared before the window, so the window goes first
+    WindowPtr window_;
+    bool wholeWindowStale_ = true; // nothing shown yet, or the host dropped what was shown
+    std::map<int, bool> modifiersDown_;
+    bool exitAfterFirstFrame_ = false;
+    bool closeDue_ = false;
+    bool closeSent_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<SdlFrontend> MakeSdlFrontend(Size screen, int scaleOverride, const std::string& title,
+                                             std::string& error) {
+    auto frontend = std::make_unique<SdlWindowFrontend>(screen);
+    if (!frontend->open(scaleOverride, title, error)) return nullptr;
+    return frontend;
+}
+
+} // namespace plat::frontend

@@ -1,0 +1,283 @@
+// The real window's front end on SDL's dummy video driver: no display needed, yet the window surface,
+// the event queue and the scale are SDL's own. Input is pushed as SDL events and read back from a sink.
+#include "platform/frontend/SdlFrontend.h"
+#include "platform/api/Keys.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace plat::frontend {
+namespace {
+
+struct Recorded {
+    std::string what;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    friend bool operator==(const Recorded&, const Recorded&) = default;
+};
+
+void PrintTo(const Recorded& r, std::ostream* os) {
+    *os << r.what << "(" << r.a << "," << r.b << "," << r.c << ")";
+}
+
+class RecordingSink final : public InputSink {
+public:
+    std::vector<Recorded> events;
+    void mouseMove(Point p) override { events.push_back({"move", p.x, p.y}); }
+    void mouseButton(Point p, bool down) override { events.push_back({"button", p.x, p.y, down}); }
+    void key(int code, bool down) override { events.push_back({"key", code, down}); }
+    void character(unsigned char ch) override { events.push_back({"char", ch}); }
+    void hostClose() override { events.push_back({"close"}); }
+};
+
+// The one host window SDL has open (window ids are SDL's own business, so it is looked up).
+SDL_Window* HostWindow() {
+    for (Uint32 id = 1; id < 1000; ++id) {
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    }
+    return nullptr;
+}
+
+class SdlFrontendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        unsetenv("TJR_EXIT_AFTER_FIRST_FRAME");
+    }
+    void TearDown() override { unsetenv("TJR_EXIT_AFTER_FIRST_FRAME"); }
+
+    std::unique_ptr<SdlFrontend> open(Size screen, int scale) {
+        std::string error;
+        auto frontend = MakeSdlFrontend(screen, scale, "Test", error);
+        EXPECT_TRUE(frontend) << error;
+        return frontend;
+    }
+
+    // Pushes events and lets the front end take them, as the window manager does when idle.
+    std::vector<Recorded> feed(Frontend& frontend, std::vector<SDL_Event> events) {
+        for (SDL_Event& e : events)
+            SDL_PushEvent(&e);
+        RecordingSink sink;
+        frontend.waitForInput(sink, 0);
+        return sink.events;
+    }
+};
+
+SDL_Event KeyEvent(SDL_Keycode sym, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = std::uint8_t(id);
+    return e;
+}
+
+TEST(ChooseScale, LargestWholeScaleWithinHalfTheDisplay) {
+    struct Case {
+        Size screen, display;
+        int scale;
+    };
+    for (const Case& c : std::vector<Case>{{{640, 480}, {1280, 1024}, 1},
+                                           {{640, 480}, {2560, 1440}, 1}, // the height decides
+                                           {{640, 480}, {3840, 2160}, 2},
+                                           {{640, 480}, {5120, 2880}, 3},
+                                           {{320, 240}, {1920, 1080}, 2},
+                                           {{640, 480}, {800, 600}, 1}, // never below 1
+                                           {{640, 480}, {0, 0}, 1}}) {
+        EXPECT_EQ(ChooseScale(c.screen, c.display), c.scale)
+            << c.screen.width << "x" << c.screen.height << " on " << c.display.width << "x"
+            << c.display.height;
+    }
+}
+
+TEST_F(SdlFrontendTest, NoVideoDeviceGivesOneLineReason) {
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    std::string error;
+    auto frontend = MakeSdlFrontend({640, 480}, 0, "Test", error);
+    EXPECT_FALSE(frontend);
+    EXPECT_EQ(error.rfind("cannot open a window: ", 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+TEST_F(SdlFrontendTest, HostWindowIsScreenTimesScaleAndTakesTitle) {
+    // The dummy display is 1024 x 768: a 200 x 150 screen fits twice within half of it.
+    auto automatic = open({200, 150}, 0);
+    ASSERT_TRUE(automatic);
+    EXPECT_EQ(automatic->scale(), 2);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(HostWindow(), &w, &h);
+    EXPECT_EQ((Size{w, h}), (Size{400, 300}));
+    automatic->setTitle("Caf\xE9");
+    EXPECT_STREQ(SDL_GetWindowTitle(HostWindow()), "Caf\xC3\xA9");
+    automatic.reset();
+
+    auto overridden = open({640, 480}, 3);
+    ASSERT_TRUE(overridden);
+    EXPECT_EQ(overridden->scale(), 3);
+    SDL_GetWindowSize(HostWindow(), &w, &h);
+    EXPECT_EQ((Size{w, h}), (Size{1920, 1440}));
+}
+
+TEST_F(SdlFrontendTest, PresentScalesEachPixelToASquareAndFollowsChanges) {
+    auto frontend = open({4, 3}, 2);
+    ASSERT_TRUE(frontend);
+    gfx::Image screen(4, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x)
+            screen.set(x, y, 0xFF000000u | std::uint32_t(y * 4 + x + 1) * 0x010203u);
+    }
+    auto check = [&](const char* when) {
+        SDL_Surface* surface = SDL_GetWindowSurface(HostWindow());
+        ASSERT_TRUE(surface);
+        ASSERT_EQ(surface->format->BytesPerPixel, 4);
+        for (int y = 0; y < 6; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < 8; ++x) {
+                EXPECT_EQ(row[x] & 0xFFFFFFu, screen.at(x / 2, y / 2) & 0xFFFFFFu)
+                    << when << " at host pixel " << x << "," << y;
+            }
+        }
+    };
+    frontend->present(screen);
+    check("first frame");
+    screen.set(3, 2, 0xFFFF0000u); // a change in the last row only
+    screen.set(0, 1, 0xFF00FF00u);
+    frontend->present(screen);
+    check("second frame");
+}
+
+TEST_F(SdlFrontendTest, MouseMapsBackByTheScaleAndOnlyTheLeftButtonCounts) {
+    auto frontend = open({320, 240}, 2);
+    ASSERT_TRUE(frontend);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 101;
+    move.motion.y = 51;
+    SDL_Event outside = move; // captured while the button is down: left of and above the window
+    outside.motion.x = -1;
+    outside.motion.y = -3;
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 21;
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    SDL_Event right = press;
+    right.button.button = SDL_BUTTON_RIGHT;
+    EXPECT_EQ(feed(*frontend, {move, outside, press, right, release}),
+              (std::vector<Recorded>{
+                  {"move", 50, 25}, {"move", -1, -2}, {"button", 5, 10, 1}, {"button", 5, 10, 0}}));
+}
+
+TEST_F(SdlFrontendTest, KeysMapToPlatformCodesAndModifiersAreKeys) {
+    auto frontend = open({320, 240}, 1);
+    ASSERT_TRUE(frontend);
+    struct Case {
+        SDL_Keycode sym;
+        int code;
+    };
+    for (const Case& c : std::vector<Case>{{SDLK_a, 'A'},
+                                           {SDLK_z, 'Z'},
+                                           {SDLK_0, '0'},
+                                           {SDLK_9, '9'},
+                                           {SDLK_F1, key::F1},
+                                           {SDLK_F4, key::F4},
+                                           {SDLK_F12, key::F12},
+                                           {SDLK_RETURN, key::Enter},
+                                           {SDLK_KP_ENTER, key::Enter},
+                                           {SDLK_ESCAPE, key::Escape},
+                                           {SDLK_TAB, key::Tab},
+                                           {SDLK_BACKSPACE, key::Backspace},
+                                           {SDLK_DELETE, key::Delete},
+                                           {SDLK_SPACE, key::Space},
+                                           {SDLK_HOME, key::Home},
+                                           {SDLK_END, key::End},
+                                           {SDLK_PAGEUP, key::PageUp},
+                                           {SDLK_PAGEDOWN, key::PageDown},
+                                           {SDLK_LEFT, key::Left},
+                                           {SDLK_RIGHT, key::Right},
+                                           {SDLK_UP, key::Up},
+                                           {SDLK_DOWN, key::Down},
+                                           {SDLK_LSHIFT, key::Shift},
+                                           {SDLK_RSHIFT, key::Shift},
+                                           {SDLK_LCTRL, key::Control},
+                                           {SDLK_RCTRL, key::Control},
+                                           {SDLK_LALT, key::Alt},
+                                           {SDLK_RALT, key::Alt}}) {
+        EXPECT_EQ(feed(*frontend, {KeyEvent(c.sym, true), KeyEvent(c.sym, false)}),
+                  (std::vector<Recorded>{{"key", c.code, 1}, {"key", c.code, 0}}))
+            << SDL_GetKeyName(c.sym);
+    }
+    EXPECT_TRUE(feed(*frontend, {KeyEvent(SDLK_CAPSLOCK, true), KeyEvent(SDLK_MENU, true)}).empty());
+}
+
+TEST_F(SdlFrontendTest, TypedTextArrivesInWindows1252WithoutCharactersItLacks) {
+    auto frontend = open({320, 240}, 1);
+    ASSERT_TRUE(frontend);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    // a, e acute, euro sign, Cyrillic Zhe (not in Windows-1252), a right single quote, Z
+    std::strcpy(text.text.text, "a\xC3\xA9\xE2\x82\xAC\xD0\x96\xE2\x80\x99Z");
+    EXPECT_EQ(feed(*frontend, {text}),
+              (std::vector<Recorded>{
+                  {"char", 'a'}, {"char", 0xE9}, {"char", 0x80}, {"char", 0x92}, {"char", 'Z'}}));
+}
+
+TEST_F(SdlFrontendTest, CloseButtonAndQuitReachTheSinkAsHostClose) {
+    auto frontend = open({320, 240}, 1);
+    ASSERT_TRUE(frontend);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(feed(*frontend, {WindowEvent(SDL_WINDOWEVENT_CLOSE)}), (std::vector<Recorded>{{"close"}}));
+    EXPECT_EQ(feed(*frontend, {quit}), (std::vector<Recorded>{{"close"}}));
+}
+
+TEST_F(SdlFrontendTest, LosingFocusReleasesModifiersHeldDown) {
+    auto frontend = open({320, 240}, 1);
+    ASSERT_TRUE(frontend);
+    EXPECT_EQ(
+        feed(*frontend, {KeyEvent(SDLK_LALT, true), KeyEvent(SDLK_LSHIFT, true), KeyEvent(SDLK_LSHIFT, false),
+                         WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}),
+        (std::vector<Recorded>{
+            {"key", key::Alt, 1}, {"key", key::Shift, 1}, {"key", key::Shift, 0}, {"key", key::Alt, 0}}));
+    EXPECT_TRUE(feed(*frontend, {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}).empty());
+}
+
+TEST_F(SdlFrontendTest, WaitEndsWhenTheTimerIsDue) {
+    auto frontend = open({320, 240}, 1);
+    ASSERT_TRUE(frontend);
+    feed(*frontend, {}); // the window's own events of showing itself
+    RecordingSink sink;
+    std::uint32_t before = frontend->tickCount();
+    frontend->waitForInput(sink, 30);
+    EXPECT_GE(frontend->tickCount() - before, 30u);
+    EXPECT_TRUE(sink.events.empty());
+}
+
+TEST_F(SdlFrontendTest, ExitAfterFirstFrameClosesOnceTheFrameIsShown) {
+    setenv("TJR_EXIT_AFTER_FIRST_FRAME", "1", 1);
+    auto frontend = open({320, 240}, 1);
+    ASSERT_TRUE(frontend);
+    EXPECT_TRUE(feed(*frontend, {}).empty()) << "nothing shown yet";
+    frontend->present(gfx::Image(320, 240));
+    EXPECT_EQ(feed(*frontend, {}), (std::vector<Recorded>{{"close"}}));
+    frontend->present(gfx::Image(320, 240));
+    EXPECT_TRUE(feed(*frontend, {}).empty()) << "the close is asked for once";
+}
+
+} // namespace
+} // namespace plat::frontend

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: the sample program opens an SDL window whose pixels are exactly the screen
+# that the same program shows headless, and pressing the window's close button ends it with exit code 0.
+# Usage: tests/smoke/real-window.sh [BUILD_DIR]   (default build/test; pictures are kept in BUILD_DIR/smoke)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build/test}" && pwd)
+sample=$build/platform/examples/sample_program
+tool=$build/tests/smoke/x11_window_tool
+title=sample_program
+for f in "$sample" "$tool"; do
+    [ -x "$f" ] || { echo "real-window: $f is missing; build first" >&2; exit 1; }
+done
+
+out=$build/smoke
+work=$(mktemp -d)
+rm -rf "$out" && mkdir -p "$out"
+xvfb=""
+program=""
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "real-window: $*" >&2
+    exit 1
+}
+
+# A private display: Xvfb picks a free number and writes it to descriptor 3 once it takes connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(tail -1 "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+export TJR_HOME=$work/home
+unset TJR_SCRIPT TJR_TRANSCRIPT TJR_SCREEN TJR_SCALE TJR_FAULTS TJR_EXIT_AFTER_FIRST_FRAME
+
+# What the screen should show: the same program headless, photographed when it first waits for input.
+printf 'screenshot "%s"\nclick 1\nexpect exit 0\n' "$out/headless.png" >"$work/reference.tjs"
+TJR_SCRIPT=$work/reference.tjs TJR_TRANSCRIPT=$work/reference.jsonl "$sample" ||
+    fail "the headless run for the reference picture failed (exit $?)"
+
+"$sample" 2>"$work/program.log" &
+program=$!
+"$tool" wait "$title" 10 || fail "no window titled $title appeared"
+
+# The window is mapped before its first frame arrives: photograph until it matches or time runs out.
+result=""
+for _ in $(seq 50); do
+    result=$("$tool" photo "$title" "$out/real-window.png" "$out/headless.png") || fail "cannot photograph the window"
+    [[ $result == *" differing=0" ]] && break
+    sleep 0.2
+done
+echo "real-window: $result"
+colours=${result#*colours=}
+colours=${colours%% *}
+[ "$colours" -gt 1 ] || fail "the window is blank ($result)"
+[[ $result == *" differing=0" ]] ||
+    fail "the window differs from the headless screen ($result); see $out/real-window.png and $out/headless.png"
+
+"$tool" close "$title" || fail "cannot press the close button"
+for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
+code=0
+wait "$program" || code=$?
+program=""
+[ "$code" -eq 0 ] || fail "the program ended with exit code $code: $(tail -3 "$work/program.log")"
+echo "real-window: the sample program showed its screen and closed with exit code 0"
