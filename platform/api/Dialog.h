@@ -47,6 +47,11 @@ constexpr std::uint32_t Notify = 0x1;
 constexpr std::uint32_t Sort = 0x2;
 } // namespace liststyle
 
+namespace scrollstyle {
+constexpr std::uint32_t Vertical = 0x0;
+constexpr std::uint32_t Horizontal = 0x1;
+} // namespace scrollstyle
+
 namespace dialogstyle {
 constexpr std::uint32_t ModalFrame = 0x80;
 constexpr std::uint32_t SystemModal = 0x2;
@@ -66,7 +71,7 @@ struct DialogItem {
     std::string text;
     int id = 0;
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
-    std::uint32_t style = 0;           // style::Visible is implied unless hidden is set
+    std::uint32_t style = 0;          // style::Visible is implied unless hidden is set
     bool hidden = false;
 };
 

@@ -62,14 +62,16 @@ constexpr MessageId GetDialogCode = 32; // result: DialogCode bits
 constexpr MessageId CancelMode = 33;
 constexpr MessageId NcLButtonDown = 34; // p1: hit area; p2: screen x | y << 16
 constexpr MessageId NcLButtonDblClk = 35;
-constexpr MessageId Control = 100; // first control-specific message; see controls' headers
+constexpr MessageId SetRedraw = 36; // p1: 0 stops repainting after changes; 1 starts again and repaints all
+constexpr MessageId Control = 100;  // first control-specific message; see controls' headers
 constexpr MessageId User = 1024;
 } // namespace msg
 
 // Command notifications sent by controls.
 namespace notify {
 constexpr int Clicked = 0;
-constexpr int DoubleClicked = 5;
+constexpr int SelChange = 1;     // a list box's selected line changed through the keyboard or the mouse
+constexpr int DoubleClicked = 5; // also a list box's line double-clicked
 constexpr int SetFocus = 6;
 constexpr int KillFocus = 7;
 constexpr int EditChange = 0x300;
