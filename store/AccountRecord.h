@@ -5,6 +5,7 @@
 #include "store/Entries.h"
 #include "store/Limits.h"
 #include "store/Scalars.h"
+#include "store/Unaligned.h"
 
 #include <cassert>
 #include <cstddef>
@@ -17,8 +18,6 @@ using Password = ShortString<kPasswordLength>;
 // Passwords always have four characters; four spaces mean that none is set.
 inline constexpr std::string_view kNoPassword = "    ";
 
-#pragma pack(push, 1)
-
 struct AccountRecord {
     AccountName name;
     Password password;           // four upper-case characters; four spaces mean none
@@ -27,11 +26,11 @@ struct AccountRecord {
     PaletteCode rowColor;
     PaletteCode barColor;
     std::uint8_t reserved1[4];
-    Amount openingBalance;
-    Amount currentBalance;
+    Unaligned<Amount> openingBalance;
+    Unaligned<Amount> currentBalance;
     std::uint8_t memorizedCount;
     std::uint8_t goalCount;
-    std::uint16_t entryCount;
+    Unaligned<std::uint16_t> entryCount;
     MemorizedEntry memorized[kMaxMemorized];
     GoalEntry goals[kMaxGoals];
     RegisterEntry entries[kMaxEntries];
@@ -53,8 +52,6 @@ private:
         return static_cast<std::size_t>(n - 1);
     }
 };
-
-#pragma pack(pop)
 
 static_assert(sizeof(AccountRecord) == 5115);
 static_assert(offsetof(AccountRecord, name) == 0);

@@ -8,7 +8,8 @@
 namespace tjr {
 
 Amount SignedAmount(const RegisterEntry& entry) {
-    return entry.kind == kDeposit ? entry.amount : -entry.amount;
+    const Amount amount = entry.amount;
+    return entry.kind == kDeposit ? amount : -amount;
 }
 
 Amount ComputeCurrentBalance(const AccountRecord& account) {

@@ -4,31 +4,28 @@
 
 #include "store/Limits.h"
 #include "store/Scalars.h"
+#include "store/Unaligned.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace tjr {
 
-#pragma pack(push, 1)
-
 struct DataFileHeader {
     std::uint8_t loadMark;   // set to 1 by every load
     std::uint8_t dateFormat; // 0: Month-Day-Year; anything else: Day-Month-Year
     std::uint8_t accountCount;
-    std::int16_t windowLeft;
-    std::int16_t windowTop;
+    Unaligned<std::int16_t> windowLeft;
+    Unaligned<std::int16_t> windowTop;
     ShortString<kPasswordLength> supervisorPassword;
     std::uint8_t reserved12;
     std::uint8_t reserved13;
     ShortString<30> calculatorPath;
-    std::int32_t lastRunDate;   // yymmdd; below 500000 means a year 20yy
-    std::uint8_t reserved49[4]; // kept as read
+    Unaligned<std::int32_t> lastRunDate; // yymmdd; below 500000 means a year 20yy
+    std::uint8_t reserved49[4];          // kept as read
     std::uint8_t reserved53[20];
     std::uint8_t reserved73; // kept as read
 };
-
-#pragma pack(pop)
 
 static_assert(sizeof(DataFileHeader) == 74);
 static_assert(offsetof(DataFileHeader, loadMark) == 0);

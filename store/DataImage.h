@@ -13,8 +13,6 @@
 
 namespace tjr {
 
-#pragma pack(push, 1)
-
 struct DataImage {
     DataFileHeader header;
     AccountRecord accounts[kMaxAccounts];
@@ -31,8 +29,6 @@ struct DataImage {
     std::span<std::byte> bytes() { return std::as_writable_bytes(std::span(this, 1)); }
     std::span<const std::byte> bytes() const { return std::as_bytes(std::span(this, 1)); }
 };
-
-#pragma pack(pop)
 
 inline constexpr std::size_t kDataImageSize = 30764;
 static_assert(sizeof(DataImage) == kDataImageSize);

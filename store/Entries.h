@@ -4,6 +4,7 @@
 
 #include "store/Limits.h"
 #include "store/Scalars.h"
+#include "store/Unaligned.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -42,20 +43,18 @@ inline Description PaddedDescription(std::string_view text) {
     return description;
 }
 
-#pragma pack(push, 1)
-
 struct RegisterEntry {
     std::uint8_t kind; // kDeposit or kWithdrawal
     ShortDate date;
     Description description;
-    Amount amount; // magnitude 0..kMaxAmount; the sign comes from `kind`
+    Unaligned<Amount> amount; // magnitude 0..kMaxAmount; the sign comes from `kind`
     std::uint8_t reserved[4];
 };
 
 struct MemorizedEntry {
     std::uint8_t kind; // kDeposit or kWithdrawal
     Description description;
-    Amount amount;
+    Unaligned<Amount> amount;
     ShortDate nextDate; // 0/0/0 once a one-time entry has been inserted
     std::uint8_t frequency;
     std::uint8_t reserved[4];
@@ -65,11 +64,9 @@ struct GoalEntry {
     Description description;
     std::uint8_t reserved1[3];
     ShortDate date;
-    Amount amount;
+    Unaligned<Amount> amount;
     std::uint8_t reserved2[6];
 };
-
-#pragma pack(pop)
 
 static_assert(sizeof(RegisterEntry) == 38);
 static_assert(offsetof(RegisterEntry, kind) == 0);

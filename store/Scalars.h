@@ -1,17 +1,14 @@
-// The scalar types the account records are built from. Every record is a plain packed struct whose
-// bytes are the bytes of the data file, so these types hold their values exactly as they are stored.
+// The scalar types the account records are built from. Every record is a plain struct of byte-aligned
+// fields whose bytes are the bytes of the data file, so these types hold their values exactly as they
+// are stored.
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace tjr {
-
-static_assert(std::endian::native == std::endian::little,
-              "the records are the data file's bytes, whose integers are little-endian");
 
 // Money in cents. Entry and goal amounts are magnitudes 0..kMaxAmount; balances are signed.
 using Amount = std::int32_t;
@@ -21,8 +18,6 @@ using DateNumber = std::int32_t;
 
 // An index into the standard 16-colour palette.
 using PaletteCode = std::uint8_t;
-
-#pragma pack(push, 1)
 
 // A two-digit year (00..49 is 2000..2049, 50..99 is 1950..1999), month and day. 0/0/0 means no date.
 struct ShortDate {
@@ -66,12 +61,11 @@ struct AccountName {
     }
 };
 
-#pragma pack(pop)
-
 static_assert(sizeof(ShortDate) == 3);
 static_assert(offsetof(ShortDate, year) == 0 && offsetof(ShortDate, month) == 1 &&
               offsetof(ShortDate, day) == 2);
 static_assert(sizeof(ShortString<4>) == 5 && sizeof(ShortString<25>) == 26 && sizeof(ShortString<30>) == 31);
 static_assert(sizeof(AccountName) == 21);
+static_assert(alignof(ShortDate) == 1 && alignof(ShortString<25>) == 1 && alignof(AccountName) == 1);
 
 } // namespace tjr
