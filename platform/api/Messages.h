@@ -64,8 +64,24 @@ constexpr MessageId NcLButtonDown = 34; // p1: hit area; p2: screen x | y << 16
 constexpr MessageId NcLButtonDblClk = 35;
 constexpr MessageId SetRedraw = 36; // p1: 0 stops repainting after changes; 1 starts again and repaints all
 constexpr MessageId Control = 100;  // first control-specific message; see controls' headers
+constexpr MessageId DdeFirst = 900; // the DDE messages (namespace dde)
 constexpr MessageId User = 1024;
 } // namespace msg
+
+// DDE: a client and a server window talk through these. p1 is always the sending window's Wnd value;
+// atoms are global atoms (Atoms.h), command blocks global memory handles (GlobalMemory.h), both 16 bits.
+namespace dde {
+// Sent to every top-level window (BroadcastMessage). p2: application atom | topic atom << 16 (0: any).
+constexpr MessageId Initiate = msg::DdeFirst + 0;
+// A server's answer. To an initiate it is sent, p2: its own new application atom | topic atom << 16
+// (the client deletes them). To an execute it is posted, p2: status word | command block << 16.
+constexpr MessageId Ack = msg::DdeFirst + 1;
+// p2: 0 | command block << 16; the block holds the command text with its terminating zero.
+constexpr MessageId Execute = msg::DdeFirst + 2;
+// Posted by either side to end the conversation; the other side posts one back. p2: 0.
+constexpr MessageId Terminate = msg::DdeFirst + 3;
+constexpr unsigned Acknowledged = 0x8000; // bit 15 of an acknowledgement's status word
+} // namespace dde
 
 // Command notifications sent by controls.
 namespace notify {

@@ -188,7 +188,7 @@ WindowObject& Session::topLevelOf(WindowObject& w) const {
 Wnd Session::mainWindow() const {
     // The oldest ownerless top-level window: the program's main window.
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
-        if (!(*it)->owner && !(*it)->dialog) return (*it)->handle;
+        if (!(*it)->owner && !(*it)->dialog && !(*it)->platformOwned) return (*it)->handle;
     }
     return {};
 }

@@ -29,6 +29,8 @@ public:
     virtual void dialogShown(Wnd) {}
     virtual void windowClosed(Wnd) {}
     virtual void messageBox(std::string_view, std::string_view, BoxIcon, BoxButtons, int) {}
+    // A program asked the help engine for a topic of a file (empty: its index).
+    virtual void helpRequested(std::string_view /*file*/, std::optional<int> /*topic*/) {}
 };
 
 // What a top-level window draws into: its whole window, frame included. The screen is composed from

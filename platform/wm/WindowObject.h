@@ -33,6 +33,9 @@ struct WindowObject {
     Wnd lastFocus;    // top-level windows: the child that had the focus when it was deactivated
     bool destroying = false;
     bool hasMenu = false; // a menu bar sits between caption and client area
+    // One of the platform's own windows (help viewer, Calculator, Program Manager): not the program's
+    // main window, and a UI script addresses it only after selecting it with `window "Caption"`.
+    bool platformOwned = false;
 
     // Painting state: what is left to paint, in client coordinates.
     Rect invalid;
