@@ -7,11 +7,13 @@
 #include "platform/frontend/ScriptRunner.h"
 #include "platform/frontend/SdlFrontend.h"
 #include "platform/gfx/Font.h"
+#include "platform/system/Context.h"
 #include "platform/system/Settings.h"
 #include "platform/wm/ProgramExit.h"
 #include "platform/wm/Session.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 int ProgramMain(const plat::StartInfo& start);
@@ -25,8 +27,12 @@ int Refuse(const std::string& message) {
     return SetupFailedExitCode;
 }
 
-int RunProgram(plat::wm::Session& session) {
-    plat::StartInfo start;
+// The program's name for its single-instance lock: the file name it was started by.
+std::string ProgramName(const char* argv0) {
+    return argv0 ? std::filesystem::path(argv0).filename().string() : std::string();
+}
+
+int RunProgram(plat::wm::Session& session, const plat::StartInfo& start) {
     try {
         int code = ProgramMain(start);
         return code;
@@ -38,12 +44,16 @@ int RunProgram(plat::wm::Session& session) {
 
 } // namespace
 
-int main() {
+int main(int, char** argv) {
     auto settings = plat::sys::ReadSettings(plat::sys::ProcessEnv);
     if (!settings) return Refuse(settings.error());
     std::string error;
     if (!plat::gfx::loadStockFonts(error)) return Refuse(error);
-    plat::sys::Faults faults(settings->faults);
+    plat::sys::Context services = plat::sys::StartContext(*settings);
+    plat::sys::ContextScope installed(services);
+    plat::sys::Faults& faults = services.faults;
+    plat::StartInfo start;
+    start.previousInstance = plat::sys::ClaimInstance(services, ProgramName(argv[0]));
     auto faultCheck = [&faults](std::string_view call) { return faults.fail(call); };
 
     if (settings->headless()) {
@@ -64,7 +74,7 @@ int main() {
             plat::wm::Session session(settings->screen, frontend);
             session.faultCheck = faultCheck;
             runner.attach(session);
-            code = RunProgram(session);
+            code = RunProgram(session, start);
             session.observer = nullptr;
         }
         if (runner.failed()) return plat::frontend::ScriptFailedExitCode;
@@ -75,5 +85,5 @@ int main() {
     if (!frontend) return Refuse(error);
     plat::wm::Session session(settings->screen, *frontend);
     session.faultCheck = faultCheck;
-    return RunProgram(session);
+    return RunProgram(session, start);
 }

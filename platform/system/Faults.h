@@ -22,8 +22,8 @@ namespace plat::sys {
 
 // Every call that can be made to fail. A service that honours a new fault adds its name here.
 inline constexpr std::string_view kFaultCalls[] = {
-    "registerclass", "open",    "create", "read", "write",     "close",
-    "flush",         "replace", "delete", "copy", "freespace",
+    "registerclass", "open",   "create", "read",      "write",    "close", "flush",
+    "replace",       "delete", "copy",   "freespace", "truncate", "chdir", "mkdir",
 };
 
 struct FaultRule {

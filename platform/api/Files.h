@@ -1,0 +1,120 @@
+// Files, folders and drives, with the classic DOS error codes.
+//
+// Programs name files by DOS paths: "KIDSDATA.TJR" or "SUB\NAME.EXT" relative to the current folder,
+// "\SUB\NAME" from the root of the current drive, "C:\TJR\TJR.EXE" on a drive. Drive letters stand for
+// host folders set in the profile's [drives] section; C: defaults to a folder under the platform's home.
+// A program started in a folder outside every mapped drive sees that folder as drive A:.
+//
+// A DOS path never reaches outside its drive: "." and ".." parts, empty parts and characters that DOS
+// names cannot hold (controls, space, " * + , / : ; < = > ? [ ] |) are refused as PathNotFound. "X:\"
+// and "X:" name the root of drive X; "X:NAME" is NAME in the current folder when X is the current
+// drive, else in X's root. Names match the host's files without regard to the case of A..Z, so
+// KIDSDATA.TJR and kidsdata.tjr are the same file; a new file takes the name as written.
+//
+// Names passed in are Windows-1252; the current folder comes back in the OEM set (code page 437), as
+// DOS reported it (OemToWindows converts it).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The classic DOS error codes; None is success.
+enum class FileError : int {
+    None = 0,
+    FileNotFound = 2,
+    PathNotFound = 3, // also every refused DOS path and a drive that is not mapped
+    TooManyOpenFiles = 4,
+    AccessDenied = 5, // refused by the host, a folder opened as a file, a folder that already exists
+    InvalidHandle = 6,
+    NotEnoughMemory = 8,
+    InvalidDrive = 15,
+    NotSameDevice = 17, // a replacement on another file system than the file it replaces
+    WriteFault = 29,
+    ReadFault = 30,
+    GeneralFailure = 31,
+    DiskFull = 39, // a copy that ran out of room (a plain write reports a short count instead)
+};
+
+// A read or write: how many bytes it moved, and its error when the call failed.
+struct FileTransfer {
+    std::size_t count = 0;
+    FileError error = FileError::None;
+};
+
+struct FileOpening;
+
+// An open file. Closing reports its own error, so close explicitly; the destructor closes a file still
+// open and drops the error.
+class File {
+public:
+    File() = default;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    bool isOpen() const { return descriptor_ >= 0; }
+
+    // Reads up to buffer.size() bytes; fewer only at the end of the file.
+    FileTransfer read(std::span<std::byte> buffer);
+    // Writes all of data, or fewer bytes (without an error) when the disk is full. Writing no bytes
+    // ends the file at the current position, as DOS did.
+    FileTransfer write(std::span<const std::byte> data);
+    // Ends the file at the current position.
+    FileError truncate();
+    // Puts the file's data and its folder's entry on the disk.
+    FileError flush();
+    // The descriptor is released even when closing reports an error.
+    FileError close();
+
+private:
+    friend FileOpening OpenForReading(std::string_view name);
+    friend FileOpening CreateForWriting(std::string_view name);
+    File(int descriptor, std::string hostFolder, bool writing);
+
+    int descriptor_ = -1;
+    std::string hostFolder_; // for flushing the folder's entry
+    bool writing_ = false;
+};
+
+// The outcome of opening: the file, open when error is None.
+struct FileOpening {
+    File file;
+    FileError error = FileError::None;
+};
+
+FileOpening OpenForReading(std::string_view name);
+// Creates the file, or empties it when it exists, for writing.
+FileOpening CreateForWriting(std::string_view name);
+
+// Puts `replacement` in place of `target` in one atomic step (the target need not exist) and flushes the
+// folder, so that a crash leaves either the old file or the new one. On failure `target` is untouched.
+FileError ReplaceFileAtomically(std::string_view replacement, std::string_view target);
+FileError RemoveFile(std::string_view name);
+// Copies `from` to `to` (created or emptied) and flushes it; a failed copy leaves no partial `to`.
+FileError CopyWholeFile(std::string_view from, std::string_view to);
+
+// The current folder as a DOS path in the OEM set ("C:\TJR", or "C:\" at the root); empty when the
+// current folder lies outside every drive.
+std::string CurrentFolder();
+FileError ChangeFolder(std::string_view path);
+// Creates the last level of `path`; its parent must exist. An existing folder gives AccessDenied.
+FileError MakeFolder(std::string_view path);
+
+struct FreeSpace {
+    std::uint64_t bytes = 0;
+    FileError error = FileError::None; // InvalidDrive for a letter that is not mapped
+};
+FreeSpace FreeBytesOnDrive(char driveLetter);
+
+// Joins a folder and a name with exactly one backslash between them: ("A:", "X") -> "A:\X",
+// ("C:\", "X") -> "C:\X", ("C:\TJR", "X") -> "C:\TJR\X".
+std::string JoinDosPath(std::string_view folder, std::string_view name);
+
+} // namespace plat

@@ -1,0 +1,109 @@
+#include "platform/system/Profile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace plat::sys {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+        if (fold(a[i]) != fold(b[i])) return false;
+    }
+    return true;
+}
+
+bool WriteWhole(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t count = ::write(fd, text.data(), text.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        text.remove_prefix(std::size_t(count));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string ProfilePath(const std::string& home) {
+    return home + "/WIN.INI";
+}
+
+std::string DefaultDriveC(const std::string& home) {
+    return home + "/drive-c";
+}
+
+std::string DefaultProfileText(const std::string& home) {
+    return "[windows]\ndevice=Tallyjar PDF,PDF,TALLYJAR.PDF\n\n[drives]\nC=" + DefaultDriveC(home) + "\n";
+}
+
+std::string ReadProfileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return in.bad() ? std::string() : text.str();
+}
+
+// Two programs may start at once: the text goes to a private file that is then linked to the profile's
+// name, which fails harmlessly when the other program was first.
+bool WriteDefaultProfile(const std::string& home) {
+    const std::string path = ProfilePath(home);
+    std::error_code error;
+    std::filesystem::create_directories(home, error);
+    if (std::filesystem::exists(path, error)) return true;
+    const std::string staging = path + "." + std::to_string(::getpid());
+    const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = WriteWhole(fd, DefaultProfileText(home)) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    const bool linked = written && closed && (::link(staging.c_str(), path.c_str()) == 0 || errno == EEXIST);
+    ::unlink(staging.c_str());
+    return linked;
+}
+
+ProfileEntries ProfileSection(std::string_view text, std::string_view section) {
+    ProfileEntries entries;
+    bool inSection = false;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = Trim(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[') {
+            const auto close = line.find(']');
+            inSection =
+                close != std::string_view::npos && SameIgnoringCase(Trim(line.substr(1, close - 1)), section);
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (!inSection || equals == std::string_view::npos) continue;
+        entries.emplace_back(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+    }
+    return entries;
+}
+
+std::optional<std::string> ProfileValue(std::string_view text, std::string_view section,
+                                        std::string_view key) {
+    for (auto& [name, value] : ProfileSection(text, section)) {
+        if (SameIgnoringCase(name, key)) return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace plat::sys
