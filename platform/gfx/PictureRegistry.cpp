@@ -1,0 +1,68 @@
+// The process-wide table of registered pictures. It lives in a function-local static, so a registration
+// made during another file's static initialisation finds it ready.
+#include "platform/api/Resources.h"
+#include "platform/gfx/Image.h"
+#include "platform/gfx/Png.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace plat {
+namespace {
+
+struct RegisteredPicture {
+    const unsigned char* png = nullptr;
+    std::size_t size = 0;
+    std::optional<std::shared_ptr<const gfx::Image>>
+        decoded; // empty until the first load; null if unreadable
+};
+
+std::string FoldCase(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return folded;
+}
+
+std::map<std::string, RegisteredPicture>& Pictures() {
+    static std::map<std::string, RegisteredPicture> pictures;
+    return pictures;
+}
+
+std::shared_ptr<const gfx::Image> Decode(const std::string& name, const RegisteredPicture& picture) {
+    std::string error;
+    std::optional<gfx::Image> image = gfx::readPngFromMemory(picture.png, picture.size, error);
+    if (!image) {
+        std::fprintf(stderr, "picture %s: %s\n", name.c_str(), error.c_str());
+        return nullptr;
+    }
+    return std::make_shared<const gfx::Image>(std::move(*image));
+}
+
+} // namespace
+
+void RegisterPicture(std::string name, const unsigned char* png, std::size_t size) {
+    Pictures()[FoldCase(name)] = RegisteredPicture{png, size, std::nullopt};
+}
+
+Bitmap LoadBitmap(std::string_view name) {
+    auto found = Pictures().find(FoldCase(name));
+    if (found == Pictures().end()) return {};
+    RegisteredPicture& picture = found->second;
+    if (!picture.decoded) picture.decoded = Decode(found->first, picture);
+    const std::shared_ptr<const gfx::Image>& image = *picture.decoded;
+    if (!image) return {};
+    return Bitmap(std::make_shared<gfx::Image>(*image));
+}
+
+Bitmap LoadIcon(std::string_view name) {
+    Bitmap bitmap = LoadBitmap(name);
+    if (bitmap.isNull() || bitmap.size() == Size{IconSize, IconSize}) return bitmap;
+    std::fprintf(stderr, "picture %.*s: an icon must be %d x %d pixels\n", int(name.size()), name.data(),
+                 IconSize, IconSize);
+    return {};
+}
+
+} // namespace plat
