@@ -1,6 +1,7 @@
 #include "platform/controls/Static.h"
 
 #include "platform/api/Dialog.h"
+#include "platform/api/Resources.h"
 #include "platform/controls/TextWrap.h"
 
 namespace plat::controls {
@@ -50,12 +51,22 @@ void Paint(Wnd w) {
         dc.fillRect(GetClientRect(w), black);
     } else if (type == staticstyle::BlackFrame) {
         dc.frameRect(GetClientRect(w), black);
+    } else if (type == staticstyle::Icon) {
+        // The window text names the icon; its transparent pixels show the window background.
+        dc.fillRect(GetClientRect(w), SolidBrush(GetSysColor(SysColor::WindowBackground)));
+        dc.drawBitmap(0, 0, LoadIcon(GetWindowText(w)));
     }
-    // Icon statics draw a registered icon; they come with the icon registry.
 }
 
 LResult StaticProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
     switch (id) {
+    case msg::Create:
+        // An icon static takes the icon's size, whatever size its template gave.
+        if (StaticType(w) == staticstyle::Icon) {
+            const Rect& placed = reinterpret_cast<const CreateParams*>(p2)->rect;
+            MoveWindow(w, Rect::fromSize(placed.left, placed.top, IconSize, IconSize), false);
+        }
+        break;
     case msg::Paint:
         Paint(w);
         return 0;

@@ -3,6 +3,7 @@
 // Each top-level window draws into a backing image of its own; a child draws into its top-level's
 // image, clipped to its own client area and its parents'. A parent's device context is not clipped by
 // its children, so invalidating a parent invalidates the children it covers, which paint after it.
+#include "platform/api/Resources.h"
 #include "platform/gfx/Device.h"
 #include "platform/wm/Frame.h"
 #include "platform/wm/Session.h"
@@ -153,9 +154,15 @@ const gfx::Image& Session::compose() {
     for (WindowObject* top : minimized) {
         Rect slot = IconSlot(iconIndex++, screenSize());
         DeviceContext dc(screen, {0, 0}, screen_.bounds());
-        Rect icon = Rect::fromSize(slot.left + (slot.width() - 32) / 2, slot.top + 2, 32, 32);
-        dc.selectBrush(stock::WhiteBrush);
-        dc.rectangle(icon.left, icon.top, icon.right, icon.bottom);
+        Rect icon =
+            Rect::fromSize(slot.left + (slot.width() - IconSize) / 2, slot.top + 2, IconSize, IconSize);
+        Bitmap classIcon = top->windowClass ? LoadIcon(top->windowClass->definition.iconName) : Bitmap{};
+        if (classIcon.isNull()) {
+            dc.selectBrush(stock::WhiteBrush);
+            dc.rectangle(icon.left, icon.top, icon.right, icon.bottom);
+        } else {
+            dc.drawBitmap(icon.left, icon.top, classIcon);
+        }
         dc.setBackgroundMode(BackgroundMode::Transparent);
         dc.setTextColor(colors::White);
         dc.setTextAlign(TextAlign::Center);
