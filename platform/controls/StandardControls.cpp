@@ -2,7 +2,9 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/MessageBoxIcon.h"
+#include "platform/controls/ScrollBar.h"
 #include "platform/controls/Static.h"
 
 namespace plat::controls {
@@ -11,6 +13,8 @@ void RegisterStandardControls() {
     RegisterWindowClass(ButtonClass());
     RegisterWindowClass(StaticClass());
     RegisterWindowClass(EditClass());
+    RegisterWindowClass(ListBoxClass());
+    RegisterWindowClass(ScrollBarClass());
     RegisterWindowClass(BoxIconClass());
 }
 
