@@ -3,7 +3,10 @@
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
+#include "platform/api/Menu.h"
+#include "platform/controls/Mnemonic.h"
 #include "platform/gfx/Png.h"
+#include "platform/wm/MenuByText.h"
 #include "platform/wm/ProgramExit.h"
 
 #include <algorithm>
@@ -18,12 +21,7 @@ template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 // The text as a menu or button shows it: "&" marks the next letter, "&&" stands for one "&".
 std::string WithoutMnemonics(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        out += text[i];
-    }
-    return out;
+    return controls::ParseMnemonic(text).shown;
 }
 
 Point Centre(Wnd w) {
@@ -190,7 +188,7 @@ bool ScriptRunner::runInput(const script::Action& action, InputSink& sink) {
                     sink.character(static_cast<unsigned char>(ch));
             },
             [&](const Key& a) { pressKey(sink, a.stroke); },
-            [&](const Menu&) { fail("menus are not available on this platform yet"); },
+            [&](const script::Menu& a) { chooseMenuItem(sink, a); },
             [&](const ClickAt& a) { clickAt(sink, ClientToScreen(target(), a.at), false); },
             [&](const DoubleClickAt& a) { clickAt(sink, ClientToScreen(target(), a.at), true); },
             [&](const Scroll&) { fail("scroll bars are not available on this platform yet"); },
@@ -259,7 +257,7 @@ void ScriptRunner::runExpectation(const script::Action& action) {
                        if (beepsSinceInput_ == 0) fail("no beep since the last input");
                    },
                    [&](const ExpectHelp&) { fail("help is not available on this platform yet"); },
-                   [&](const ExpectMenu&) { fail("menus are not available on this platform yet"); },
+                   [&](const ExpectMenu& a) { expectMenu(a); },
                    [&](const ExpectAbsent& a) {
                        if (control(a.id)) fail("control " + std::to_string(a.id) + " exists");
                    },
@@ -295,6 +293,52 @@ void ScriptRunner::expectState(const script::ExpectState& a) {
         break;
     }
     if (!holds) fail("control " + std::to_string(a.id) + " is not " + name);
+}
+
+// Chooses through the keyboard, so the program sees what a user's keys would cause.
+void ScriptRunner::chooseMenuItem(InputSink& sink, const script::Menu& a) {
+    Wnd w = target();
+    Menu bar = GetWindowMenu(w);
+    if (!bar) fail("the window " + Quoted(GetWindowText(w)) + " has no menu");
+    if (GetActiveWindow() != w) fail("the window " + Quoted(GetWindowText(w)) + " is not active");
+    std::string name = "menu item " + (a.popup ? Quoted(*a.popup) + " " : "") + Quoted(a.item);
+    int barItem = wm::FindMenuItemByText(bar, a.popup ? *a.popup : a.item);
+    if (barItem < 0) fail((a.popup ? "menu " + Quoted(*a.popup) : name) + " does not exist");
+    Menu popup = GetSubMenu(bar, barItem);
+    if (a.popup && !popup) fail(Quoted(*a.popup) + " is a command, not a popup menu");
+    if (!a.popup && popup) fail(Quoted(a.item) + " opens a popup menu; name one of its items");
+    if (GetMenuItemState(bar, barItem) == MenuItemState::Grayed) {
+        fail(a.popup ? "menu " + Quoted(*a.popup) + " is grayed" : name + " is grayed");
+    }
+    int popupItem = popup ? wm::FindMenuItemByText(popup, a.item) : -1;
+    if (popup && popupItem < 0) fail(name + " does not exist");
+    if (popup && GetMenuItemState(popup, popupItem) == MenuItemState::Grayed) fail(name + " is grayed");
+    for (int k : wm::MenuKeystrokes(bar, barItem, popupItem)) {
+        sink.key(k, true);
+        sink.key(k, false);
+    }
+}
+
+void ScriptRunner::expectMenu(const script::ExpectMenu& a) {
+    Menu bar = GetWindowMenu(target());
+    int barItem = bar ? wm::FindMenuItemByText(bar, a.popup) : -1;
+    std::optional<MenuItemState> state; // empty: absent
+    if (barItem >= 0 && !a.item) state = GetMenuItemState(bar, barItem);
+    if (barItem >= 0 && a.item) {
+        Menu popup = GetSubMenu(bar, barItem);
+        int item = popup ? wm::FindMenuItemByText(popup, *a.item) : -1;
+        if (item >= 0) state = GetMenuItemState(popup, item);
+    }
+    auto describe = [](std::optional<MenuItemState> s) {
+        return !s ? "absent" : *s == MenuItemState::Grayed ? "grayed" : "enabled";
+    };
+    std::optional<MenuItemState> wanted;
+    if (a.state != script::MenuState::Absent)
+        wanted = a.state == script::MenuState::Grayed ? MenuItemState::Grayed : MenuItemState::Enabled;
+    if (state != wanted) {
+        std::string name = "menu item " + Quoted(a.popup) + (a.item ? " " + Quoted(*a.item) : "");
+        fail(name + " is " + describe(state) + ", not " + describe(wanted));
+    }
 }
 
 void ScriptRunner::textDrawn(Wnd window, std::string_view text, Point at, Color fg, std::optional<Color> bg) {

@@ -50,6 +50,8 @@ private:
     bool runInput(const script::Action& action, InputSink& sink);
     void runExpectation(const script::Action& action);
     void expectState(const script::ExpectState& a);
+    void chooseMenuItem(InputSink& sink, const script::Menu& a);
+    void expectMenu(const script::ExpectMenu& a);
     Wnd topLevelByCaption(const std::string& caption);
     [[noreturn]] void fail(const std::string& reason);
 

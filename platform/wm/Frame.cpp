@@ -3,6 +3,7 @@
 #include "platform/wm/Frame.h"
 
 #include "platform/api/Dialog.h"
+#include "platform/wm/MenuLayout.h"
 
 namespace plat::wm {
 
@@ -96,6 +97,7 @@ void PaintFrame(DeviceContext& dc, const WindowObject& w, bool active) {
             dc.frameRect(ring, SolidBrush(outline ? colors::Black : frameColor));
         }
     }
+    if (!f.menuBar.isEmpty()) PaintWindowMenuBar(dc, w, f.menuBar);
     if (f.caption.isEmpty()) return;
     Color back = GetSysColor(active ? SysColor::ActiveCaption : SysColor::InactiveCaption);
     Color fore = GetSysColor(active ? SysColor::CaptionText : SysColor::InactiveCaptionText);

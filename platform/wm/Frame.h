@@ -31,7 +31,7 @@ enum class HitArea {
 };
 HitArea HitTestFrame(const WindowObject& w, Point windowRelative);
 
-// Draws frame and caption; the menu bar is the menus' business.
+// Draws frame, caption and menu bar.
 void PaintFrame(DeviceContext& dc, const WindowObject& w, bool active);
 
 // A minimized window: its icon and title on the screen's bottom row.

@@ -187,8 +187,9 @@ void Session::key(int keyCode, bool down) {
     Wnd target = focus_ ? focus_ : active_;
     WindowObject* w = find(target);
     if (!w || !topLevelOf(*w).enabled()) return;
-    bool alt = keys_[key::Alt];
-    MessageId id = down ? (alt ? msg::SysKeyDown : msg::KeyDown) : msg::KeyUp;
+    // F10 is a system key too: it selects the menu bar.
+    bool system = keys_[key::Alt] || keyCode == key::F1 + 9;
+    MessageId id = down ? (system ? msg::SysKeyDown : msg::KeyDown) : msg::KeyUp;
     queueInput(target, id, std::uintptr_t(keyCode), 0);
 }
 

@@ -2,6 +2,7 @@
 // there is nothing at all the program is idle and the front end shows the screen and waits for input.
 #include "platform/api/Keys.h"
 #include "platform/wm/Frame.h"
+#include "platform/wm/MenuLoop.h"
 #include "platform/wm/Session.h"
 
 #include <algorithm>
@@ -129,7 +130,12 @@ LResult Session::defaultProc(Wnd handle, MessageId id, std::uintptr_t p1, std::i
             send(topLevelOf(*w).handle, msg::SysCommand, syscmd::Close, 0);
         } else if (w->isChild()) {
             return send(w->parent->handle, id, p1, p2);
+        } else {
+            TrackMenuFromKey(*this, *w, int(p1));
         }
+        return 0;
+    case msg::NcLButtonDown:
+        TrackMenuFromMouse(*this, *w, HitArea(p1), UnpackPoint(p2));
         return 0;
     case msg::SysCommand:
         switch (int(p1)) {

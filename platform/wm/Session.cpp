@@ -4,6 +4,7 @@
 #include "platform/controls/StandardControls.h"
 #include "platform/wm/Dialogs.h"
 #include "platform/wm/Frame.h"
+#include "platform/wm/MenuPopup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +25,7 @@ Session::Session(Size screenSize, frontend::Frontend& frontend)
       screen_(screenSize.width, screenSize.height, GetSysColor(SysColor::AppWorkspace).pixel()) {
     g_current = this;
     RegisterDialogClass();
+    RegisterMenuPopupClass();
     controls::RegisterStandardControls();
 }
 
@@ -172,7 +174,7 @@ void Session::destroyRecursive(WindowObject& w) {
         std::remove_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == handle; }),
         timers_.end());
     std::erase_if(queue_, [&](const Message& m) { return m.window == handle; });
-    if (observer && !w.isChild()) observer->windowClosed(handle);
+    if (observer && !w.isChild() && !IsMenuPopup(w)) observer->windowClosed(handle);
     removeFromParent(w);
     std::uint32_t index = (handle.value & IndexMask) - 1;
     slots_[index].reset();

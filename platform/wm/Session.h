@@ -8,6 +8,7 @@
 #include "platform/frontend/Frontend.h"
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Image.h"
+#include "platform/wm/MenuTable.h"
 #include "platform/wm/WindowObject.h"
 
 #include <deque>
@@ -121,6 +122,8 @@ public:
     CursorShape cursor = CursorShape::Arrow;
     int cursorCount = 0;
 
+    MenuTable& menus() { return menus_; }
+
     // Filters.
     FilterId installFilter(MessageFilter f);
     void removeFilter(FilterId id);
@@ -164,6 +167,7 @@ private:
     std::vector<std::uint32_t> generations_;
     std::vector<std::unique_ptr<WindowClassInfo>> classes_;
     std::vector<WindowObject*> zOrder_;
+    MenuTable menus_;
     std::deque<Message> queue_;
     std::optional<int> quitCode_;
     Message current_;

@@ -1,6 +1,7 @@
 // The window manager's record of one window. Programs see only its handle.
 #pragma once
 
+#include "platform/api/Menu.h"
 #include "platform/api/Window.h"
 
 #include <memory>
@@ -33,6 +34,7 @@ struct WindowObject {
     Wnd lastFocus;    // top-level windows: the child that had the focus when it was deactivated
     bool destroying = false;
     bool hasMenu = false; // a menu bar sits between caption and client area
+    Menu menu;            // the menu bar it shows
     // One of the platform's own windows (help viewer, Calculator, Program Manager): not the program's
     // main window, and a UI script addresses it only after selecting it with `window "Caption"`.
     bool platformOwned = false;
