@@ -33,7 +33,7 @@ void InitialiseNewAccount(AccountRecord& account, std::string_view name, Amount 
                           ShortDate today) {
     account = AccountRecord{};
     account.name.assign(name);
-    account.password.assign("    ");
+    account.password.assign(kNoPassword);
     account.childMayUpdate = 1;
     account.hideBalance = 0;
     account.rowColor = kNewAccountRowColor;

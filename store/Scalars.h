@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace tjr {
@@ -13,7 +14,8 @@ namespace tjr {
 // Money in cents. Entry and goal amounts are magnitudes 0..kMaxAmount; balances are signed.
 using Amount = std::int32_t;
 
-// A date as yyyymmdd-like number for ordering: (year + 100 when year < 50) * 10000 + month * 100 + day.
+// A date as a decimal number for ordering: (year + 100 when year < 50) * 10000 + month * 100 + day,
+// so 7 March 1995 is 950307 and 30 November 2003 is 1031130.
 using DateNumber = std::int32_t;
 
 // An index into the standard 16-colour palette.
@@ -32,8 +34,6 @@ struct ShortDate {
 template <std::size_t N> struct ShortString {
     std::uint8_t length;
     char text[N];
-
-    static constexpr std::size_t capacity = N;
 
     // The counted characters; a length byte above N (which the load rejects) is read as N.
     std::string_view view() const { return {text, std::min<std::size_t>(length, N)}; }
