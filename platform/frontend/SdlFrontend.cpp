@@ -150,6 +150,26 @@ bool IsXrgb32(const SDL_Surface& s) {
     return s.format->format == SDL_PIXELFORMAT_RGB888 || s.format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
+// Whether a host row already shows a screen row, each pixel repeated scale times.
+bool RowShows(const std::uint32_t* host, const std::uint32_t* screen, int width, int scale) {
+    if (scale == 1) return std::memcmp(host, screen, std::size_t(width) * sizeof(std::uint32_t)) == 0;
+    for (int x = 0; x < width; ++x) {
+        for (int k = 0; k < scale; ++k) {
+            if (host[x * scale + k] != screen[x]) return false;
+        }
+    }
+    return true;
+}
+
+void WidenRow(std::uint32_t* host, const std::uint32_t* screen, int width, int scale) {
+    if (scale == 1) {
+        std::memcpy(host, screen, std::size_t(width) * sizeof(std::uint32_t));
+        return;
+    }
+    for (int x = 0; x < width; ++x)
+        std::fill_n(host + x * scale, scale, screen[x]);
+}
+
 // Copies the screen into a surface of the screen's own pixel layout, nearest neighbour, and tells which
 // rows differed from what the surface held, so that only those go to the host.
 RowSpan CopyScaled(const gfx::Image& screen, SDL_Surface& surface, int scale) {
@@ -157,25 +177,17 @@ RowSpan CopyScaled(const gfx::Image& screen, SDL_Surface& surface, int scale) {
     const int width = std::min(screen.width(), surface.w / scale);
     const int height = std::min(screen.height(), surface.h / scale);
     const std::size_t rowBytes = std::size_t(width) * std::size_t(scale) * sizeof(std::uint32_t);
-    auto* base = static_cast<std::uint8_t*>(surface.pixels);
+    auto hostRow = [&](int row) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                                std::size_t(row) * std::size_t(surface.pitch));
+    };
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* src = screen.row(y);
-        auto* first =
-            reinterpret_cast<std::uint32_t*>(base + std::size_t(y) * std::size_t(scale) * surface.pitch);
-        bool differs = false;
-        for (int x = 0; x < width; ++x) {
-            for (int k = 0; k < scale; ++k) {
-                std::uint32_t& dst = first[x * scale + k];
-                differs = differs || dst != src[x];
-                dst = src[x];
-            }
-        }
-        if (!differs) continue;
+        std::uint32_t* first = hostRow(y * scale);
+        if (RowShows(first, screen.row(y), width, scale)) continue;
         changed.add(y);
-        for (int k = 1; k < scale; ++k) {
-            std::memcpy(base + (std::size_t(y) * std::size_t(scale) + std::size_t(k)) * surface.pitch, first,
-                        rowBytes);
-        }
+        WidenRow(first, screen.row(y), width, scale);
+        for (int k = 1; k < scale; ++k)
+            std::memcpy(hostRow(y * scale + k), first, rowBytes);
     }
     return changed;
 }

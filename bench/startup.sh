@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Start-up and memory of the sample program against a bare SDL2 program, side by side under Xvfb.
+# Start-up is the time from process start to the first frame shown (both programs end right after it);
+# hyperfine runs the two in alternating rounds so that a busy machine slows both alike, and the medians
+# of all runs are compared. Peak memory is the maximum resident set size (/usr/bin/time).
+# Goals: start-up at most 1.15 x the bare program's, peak memory at most 1.5 x.
+# Usage: bench/startup.sh [BUILD_DIR]   (default build/run; needs bench/bare_sdl and the sample program)
+# ROUNDS (default 5) and RUNS (runs of each program per round, default 10) change the sample size.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build/run}" && pwd)
+bare=$build/bench/bare_sdl
+sample=$build/platform/examples/sample_program
+rounds=${ROUNDS:-5}
+runs=${RUNS:-10}
+for f in "$bare" "$sample"; do
+    [ -x "$f" ] || { echo "startup: $f is missing; build first" >&2; exit 1; }
+done
+for tool in Xvfb hyperfine jq /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "startup: $tool is missing (scripts/install-deps)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private display: Xvfb picks a free number and writes it to descriptor 3 once it takes connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "startup: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+export TJR_HOME=$work/home TJR_EXIT_AFTER_FIRST_FRAME=1
+unset TJR_SCRIPT TJR_SCREEN TJR_SCALE TJR_FAULTS
+
+for program in "$bare" "$sample"; do
+    timeout 20 "$program" || { echo "startup: $program did not end by itself after its first frame" >&2; exit 1; }
+done
+
+echo "Start-up: $rounds rounds of $runs runs of each program under Xvfb..."
+for round in $(seq "$rounds"); do
+    hyperfine --shell=none --warmup 2 --runs "$runs" --style none --export-json "$work/round$round.json" \
+        --command-name bare_sdl "$bare" --command-name sample_program "$sample" >/dev/null
+done
+# All run times of one command over every round, in milliseconds, sorted.
+times() { jq -r --arg name "$1" '.results[] | select(.command == $name) | .times[] | . * 1000' "$work"/round*.json | sort -g; }
+median() { awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+times bare_sdl >"$work/bare.ms"
+times sample_program >"$work/sample.ms"
+
+# Peak memory: a few runs each, alternating; the median.
+for _ in 1 2 3 4 5; do
+    for name in bare sample; do
+        program=$bare
+        [ "$name" = sample ] && program=$sample
+        /usr/bin/time -f "%M" -o "$work/time.out" "$program"
+        tail -1 "$work/time.out" >>"$work/$name.kb"
+    done
+done
+
+report() { # title unit goal bare-values sample-values
+    local bare_value sample_value
+    bare_value=$(sort -g "$4" | median)
+    sample_value=$(sort -g "$5" | median)
+    awk -v title="$1" -v unit="$2" -v goal="$3" -v b="$bare_value" -v s="$sample_value" \
+        -v bmin="$(sort -g "$4" | head -1)" -v smin="$(sort -g "$5" | head -1)" 'BEGIN {
+        ratio = s / b
+        printf "%s (median; lowest in brackets)\n", title
+        printf "  bare_sdl        %9.1f %s  (%.1f)\n", b, unit, bmin
+        printf "  sample_program  %9.1f %s  (%.1f)\n", s, unit, smin
+        printf "  ratio %.2f, goal at most %.2f: %s\n", ratio, goal, ratio <= goal ? "met" : "MISSED"
+    }'
+}
+report "Start-up to the first frame, $((rounds * runs)) runs each" ms 1.15 "$work/bare.ms" "$work/sample.ms"
+# Processor time is what a busy machine does not inflate; shown to tell load from real cost.
+cpu() { jq -r --arg name "$1" '.results[] | select(.command == $name) | (.user + .system) * 1000' "$work"/round*.json |
+    awk '{ sum += $1 } END { printf "%.1f", sum / NR }'; }
+echo "  processor time (user + system, mean): bare_sdl $(cpu bare_sdl) ms, sample_program $(cpu sample_program) ms"
+awk '{ print $1 / 1024 }' "$work/bare.kb" >"$work/bare.mb"
+awk '{ print $1 / 1024 }' "$work/sample.kb" >"$work/sample.mb"
+report "Peak memory (maximum resident set), 5 runs each" MB 1.50 "$work/bare.mb" "$work/sample.mb"
