@@ -5,6 +5,7 @@
 #include "platform/api/Keys.h"
 #include "platform/api/Menu.h"
 #include "platform/controls/Mnemonic.h"
+#include "platform/frontend/ListScrollActions.h"
 #include "platform/gfx/Png.h"
 #include "platform/wm/MenuByText.h"
 #include "platform/wm/ProgramExit.h"
@@ -171,14 +172,17 @@ void ScriptRunner::pressKey(InputSink& sink, const script::KeyStroke& stroke) {
 
 bool ScriptRunner::runInput(const script::Action& action, InputSink& sink) {
     using namespace script;
+    auto failUnless = [this](const std::string& why) {
+        if (!why.empty()) fail(why);
+    };
     std::visit(
         Overloaded{
             [&](const Click& a) { clickAt(sink, Centre(usableControl(a.control)), false); },
             [&](const DoubleClick& a) {
-                if (a.line) fail("double-clicking a line needs a list box, which this platform lacks yet");
+                if (a.line) return failUnless(ClickListLine(sink, usableControl(a.id), a.id, *a.line, true));
                 clickAt(sink, Centre(usableControl(a.id)), true);
             },
-            [&](const Select&) { fail("selecting a line needs a list box, which this platform lacks yet"); },
+            [&](const Select& a) { failUnless(ClickListLine(sink, usableControl(a.id), a.id, a.line)); },
             [&](const Type& a) {
                 Wnd field = usableControl(a.id);
                 SetFocus(field);
@@ -191,7 +195,7 @@ bool ScriptRunner::runInput(const script::Action& action, InputSink& sink) {
             [&](const script::Menu& a) { chooseMenuItem(sink, a); },
             [&](const ClickAt& a) { clickAt(sink, ClientToScreen(target(), a.at), false); },
             [&](const DoubleClickAt& a) { clickAt(sink, ClientToScreen(target(), a.at), true); },
-            [&](const Scroll&) { fail("scroll bars are not available on this platform yet"); },
+            [&](const Scroll& a) { failUnless(UseScrollBar(sink, usableControl(a.id), a.id, a)); },
             [&](const Answer& a) {
                 std::string label = a.button == BoxResult::Ok ? "OK" : "Cancel";
                 if (boxes_.empty() || boxes_.back().window != target()) fail("no message box is open");
@@ -220,6 +224,9 @@ Wnd ScriptRunner::topLevelByCaption(const std::string& caption) {
 
 void ScriptRunner::runExpectation(const script::Action& action) {
     using namespace script;
+    auto failUnless = [this](const std::string& why) {
+        if (!why.empty()) fail(why);
+    };
     std::visit(Overloaded{
                    [&](const SelectWindow& a) { platformWindow_ = topLevelByCaption(a.caption); },
                    [&](const Sleep& a) { frontend_.advance(std::uint32_t(std::max(0, a.ms))); },
@@ -246,7 +253,7 @@ void ScriptRunner::runExpectation(const script::Action& action) {
                        if (text != a.text) fail("control " + std::to_string(a.id) + " holds " + Quoted(text));
                    },
                    [&](const ExpectState& a) { expectState(a); },
-                   [&](const ExpectLine&) { fail("list boxes are not available on this platform yet"); },
+                   [&](const ExpectLine& a) { failUnless(CheckListLine(control(a.id), a)); },
                    [&](const ExpectDrawn& a) {
                        if (std::find(drawnSinceInput_.begin(), drawnSinceInput_.end(), a.text) ==
                            drawnSinceInput_.end()) {
