@@ -97,7 +97,7 @@ FileOpening CreateForWriting(std::string_view name);
 // folder, so that a crash leaves either the old file or the new one. On failure `target` is untouched.
 FileError ReplaceFileAtomically(std::string_view replacement, std::string_view target);
 FileError RemoveFile(std::string_view name);
-// Copies `from` to `to` (created or emptied) and flushes it; a failed copy leaves no partial `to`.
+// Copies `from` to `to` (made anew or replaced whole) and flushes it; a failed copy leaves `to` as it was.
 FileError CopyWholeFile(std::string_view from, std::string_view to);
 
 // The current folder as a DOS path in the OEM set ("C:\TJR", or "C:\" at the root); empty when the

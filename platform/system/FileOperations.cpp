@@ -7,8 +7,10 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace plat {
 
@@ -45,15 +47,16 @@ FileError WriteFailure(int error) {
     return sys::IsDiskFull(error) ? FileError::DiskFull : FileErrorOf(error, true);
 }
 
-// Copies every byte from one descriptor to the other.
-FileError CopyBytes(int from, int to) {
+// Copies every byte from one descriptor to the other; an injected error fails the first write.
+FileError CopyBytes(int from, int to, int injected) {
     std::array<std::byte, 65536> chunk;
     while (true) {
         const ssize_t count = ::read(from, chunk.data(), chunk.size());
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return FileErrorOf(errno, false);
-        if (count == 0) return FileError::None;
+        if (count == 0) return injected != 0 ? WriteFailure(injected) : FileError::None;
         for (ssize_t done = 0; done < count;) {
+            if (injected != 0) return WriteFailure(injected);
             const ssize_t written = ::write(to, chunk.data() + done, std::size_t(count - done));
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) return written == 0 ? FileError::DiskFull : WriteFailure(errno);
@@ -62,18 +65,28 @@ FileError CopyBytes(int from, int to) {
     }
 }
 
-FileError CopyHostFile(const std::string& from, const std::string& to) {
+// The copy is made under a hidden name beside the target and renamed over it when complete, so that
+// a failed copy leaves the target as it was.
+FileError CopyHostFile(const std::string& from, const std::string& to, int injected) {
     Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     if (source.get() < 0) return sys::OpenError(errno, from, false);
     if (SameFile(from, to)) return FileError::AccessDenied;
-    Descriptor target(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (target.get() < 0) return sys::OpenError(errno, to, true);
-    FileError error = CopyBytes(source.get(), target.get());
+    const std::string folder = sys::FolderOf(to);
+    const std::string staging =
+        (folder.empty() ? std::string() : folder + "/") + ".tjr-copy-" + std::to_string(::getpid());
+    Descriptor target(::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (target.get() < 0) return sys::OpenError(errno, staging, true);
+    FileError error = CopyBytes(source.get(), target.get(), injected);
     if (error == FileError::None && ::fsync(target.get()) != 0) error = WriteFailure(errno);
     if (!target.close() && error == FileError::None) error = WriteFailure(errno);
-    if (error == FileError::None && !sys::FlushFolder(sys::FolderOf(to))) error = FileErrorOf(errno, true);
-    if (error != FileError::None) ::unlink(to.c_str());
-    return error;
+    if (error == FileError::None && ::rename(staging.c_str(), to.c_str()) != 0)
+        error = FileErrorOf(errno, true);
+    if (error != FileError::None) {
+        ::unlink(staging.c_str());
+        return error;
+    }
+    sys::FlushFolder(folder);
+    return FileError::None;
 }
 
 } // namespace
@@ -109,8 +122,8 @@ FileError CopyWholeFile(std::string_view from, std::string_view to) {
     if (source.error != FileError::None) return source.error;
     if (target.error != FileError::None) return target.error;
     int error = 0;
-    if (InjectedFailure("copy", &error)) return WriteFailure(error);
-    return CopyHostFile(source.path, target.path);
+    InjectedFailure("copy", &error);
+    return CopyHostFile(source.path, target.path, error);
 }
 
 } // namespace plat

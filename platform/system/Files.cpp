@@ -53,6 +53,7 @@ File::~File() {
 
 FileTransfer File::read(std::span<std::byte> buffer) {
     if (!isOpen()) return {0, FileError::InvalidHandle};
+    if (writing_) return {0, FileError::AccessDenied};
     int error = 0;
     if (InjectedFailure("read", &error)) return {0, FileErrorOf(error, false)};
     std::size_t done = 0;
@@ -68,6 +69,7 @@ FileTransfer File::read(std::span<std::byte> buffer) {
 
 FileTransfer File::write(std::span<const std::byte> data) {
     if (!isOpen()) return {0, FileError::InvalidHandle};
+    if (!writing_) return {0, FileError::AccessDenied};
     int error = 0;
     if (InjectedFailure("write", &error))
         return {0, sys::IsDiskFull(error) ? FileError::None : FileErrorOf(error, true)};
@@ -89,6 +91,7 @@ FileTransfer File::write(std::span<const std::byte> data) {
 
 FileError File::truncate() {
     if (!isOpen()) return FileError::InvalidHandle;
+    if (!writing_) return FileError::AccessDenied;
     int error = 0;
     if (InjectedFailure("truncate", &error)) return FileErrorOf(error, true);
     const off_t here = ::lseek(descriptor_, 0, SEEK_CUR);

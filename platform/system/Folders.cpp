@@ -39,8 +39,8 @@ std::string ShownName(const std::string& hostName) {
 }
 
 // Missing parts of a folder path are a missing path, as DOS said for folders.
-FileError FolderError(int error) {
-    return error == ENOENT ? FileError::PathNotFound : FileErrorOf(error, true);
+FileError FolderError(int error, bool writing) {
+    return error == ENOENT ? FileError::PathNotFound : FileErrorOf(error, writing);
 }
 
 } // namespace
@@ -58,8 +58,8 @@ FileError ChangeFolder(std::string_view path) {
     const sys::HostPath host = sys::ResolveName(path);
     if (host.error != FileError::None) return host.error;
     int error = 0;
-    if (InjectedFailure("chdir", &error)) return FolderError(error);
-    if (::chdir(host.path.c_str()) != 0) return FolderError(errno);
+    if (InjectedFailure("chdir", &error)) return FolderError(error, false);
+    if (::chdir(host.path.c_str()) != 0) return FolderError(errno, false);
     return FileError::None;
 }
 
@@ -67,8 +67,8 @@ FileError MakeFolder(std::string_view path) {
     const sys::HostPath host = sys::ResolveName(path);
     if (host.error != FileError::None) return host.error;
     int error = 0;
-    if (InjectedFailure("mkdir", &error)) return FolderError(error);
-    if (::mkdir(host.path.c_str(), 0755) != 0) return FolderError(errno);
+    if (InjectedFailure("mkdir", &error)) return FolderError(error, true);
+    if (::mkdir(host.path.c_str(), 0755) != 0) return FolderError(errno, true);
     return FileError::None;
 }
 

@@ -29,9 +29,12 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The host folder a path starts from: the root of its drive, or the current folder.
+// The host folder a path starts from: the root of its drive, or the current folder. A name without a
+// drive or a leading backslash follows the current folder even when no drive holds it.
 std::optional<std::string> BaseFolder(const DriveTable& drives, const DosPath& path) {
     const std::string current = HostCurrentFolder();
+    if (current.empty()) return std::nullopt;
+    if (!path.rooted && path.drive == 0) return current;
     const auto currentDrive = drives.locate(current);
     const char drive = path.drive != 0 ? path.drive : (currentDrive ? currentDrive->drive : 0);
     if (drive == 0) return std::nullopt;

@@ -1,0 +1,77 @@
+#include "ServicesFixture.h"
+
+#include "platform/api/Profile.h"
+#include "platform/system/Profile.h"
+
+namespace plat::sys::test {
+namespace {
+
+TEST(ProfileParseTest, FindsKeysOfASectionWithoutRegardToCase) {
+    const std::string_view text = "; the user's settings\r\n"
+                                  "[Windows]\r\n"
+                                  "  Device =  Tallyjar PDF,PDF,TALLYJAR.PDF  \r\n"
+                                  "load=\n"
+                                  "[Tallyjar]\n"
+                                  "ResetCode=4711\n"
+                                  "resetcode=0000\n"
+                                  ";ResetCode=1\n"
+                                  "not a setting\n"
+                                  "[ tallyjar ]\n"
+                                  "Extra=yes\n";
+    EXPECT_EQ(ProfileValue(text, "windows", "DEVICE"), "Tallyjar PDF,PDF,TALLYJAR.PDF");
+    EXPECT_EQ(ProfileValue(text, "windows", "load"), "");
+    EXPECT_EQ(ProfileValue(text, "TALLYJAR", "ResetCode"), "4711"); // the first one counts
+    EXPECT_EQ(ProfileValue(text, "Tallyjar", "Extra"), "yes");      // sections of one name add up
+    EXPECT_EQ(ProfileValue(text, "Tallyjar", "Device"), std::nullopt);
+    EXPECT_EQ(ProfileValue(text, "drives", "C"), std::nullopt);
+    EXPECT_EQ(ProfileSection(text, "tallyjar").size(), 3u);
+}
+
+TEST(ProfileParseTest, KeysBeforeAnySectionBelongToNone) {
+    EXPECT_EQ(ProfileValue("C=/x\n[drives]\nD=/y", "drives", "C"), std::nullopt);
+    EXPECT_EQ(ProfileValue("C=/x\n[drives]\nD=/y", "drives", "D"), "/y");
+    EXPECT_EQ(ProfileValue("[drives\nD=/y", "drives", "D"), std::nullopt);
+}
+
+using ProfileTest = ServicesTest;
+
+TEST_F(ProfileTest, StartWritesTheDefaultsWhenThereIsNone) {
+    startServices();
+    EXPECT_EQ(ReadText(home / "WIN.INI"),
+              "[windows]\ndevice=Tallyjar PDF,PDF,TALLYJAR.PDF\n\n[drives]\nC=" + driveC().string() + "\n");
+    EXPECT_EQ(GetProfileString("windows", "device", ""), "Tallyjar PDF,PDF,TALLYJAR.PDF");
+    EXPECT_EQ(GetProfileString("Tallyjar", "ResetCode", "none"), "none");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(home))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"WIN.INI", "drive-c"})); // no staging file left behind
+}
+
+TEST_F(ProfileTest, AnExistingProfileIsKeptAndReadAsItChanges) {
+    writeProfile("[Tallyjar]\nResetCode=1234\n");
+    startServices();
+    EXPECT_EQ(ReadText(home / "WIN.INI"), "[Tallyjar]\nResetCode=1234\n");
+    EXPECT_EQ(GetProfileString("tallyjar", "resetcode", ""), "1234");
+    EXPECT_EQ(GetProfileString("windows", "device", "no printer"), "no printer");
+    EXPECT_TRUE(fs::is_directory(driveC())); // C: still defaults to its folder
+    WriteText(home / "WIN.INI", "[Tallyjar]\nResetCode=caf\xC3\xA9\n");
+    EXPECT_EQ(GetProfileString("Tallyjar", "ResetCode", ""), "caf\xE9"); // in Windows-1252
+}
+
+TEST_F(ProfileTest, AProfileThatCannotBeReadReadsAsEmpty) {
+    fs::create_directories(home / "WIN.INI"); // there, but not a file
+    startServices();
+    EXPECT_EQ(GetProfileString("windows", "device", "fallback"), "fallback");
+    EXPECT_EQ(CurrentFolder(), "A:\\");
+    EXPECT_EQ(ChangeFolder("C:\\"), FileError::None); // drives keep their defaults
+}
+
+TEST(ProfileWithoutHomeTest, ReadsAsEmpty) {
+    Context bare;
+    ContextScope scope(bare);
+    EXPECT_EQ(GetProfileString("windows", "device", "fallback"), "fallback");
+}
+
+} // namespace
+} // namespace plat::sys::test
