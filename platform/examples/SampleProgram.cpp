@@ -1,6 +1,8 @@
-// A small program on the platform: a main window with two buttons, a dialog with an edit field and
-// OK/Cancel, and a message box that shows what was typed. The platform's tests drive it with UI scripts.
+// A small program on the platform: a main window with a menu bar and two buttons, a dialog with an edit
+// field and OK/Cancel, and a message box that shows what was typed. The platform's tests drive it with UI
+// scripts.
 #include "platform/api/Dialog.h"
+#include "platform/api/Menu.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Window.h"
 
@@ -8,8 +10,19 @@ namespace {
 
 constexpr int ExitId = 1;
 constexpr int AskId = 101;
+constexpr int AboutId = 102;
 constexpr int NameFieldId = 201;
 constexpr const char* ClassName = "SampleWindow";
+
+// File with the two commands of the buttons, and a Help popup that stays grayed.
+plat::MenuTemplate MainMenu() {
+    using namespace plat::menu;
+    return {"SAMPLE_MENU",
+            {
+                Popup("&File", {Command("&Ask Name...", AskId), Separator(), Command("E&xit", ExitId)}),
+                Popup("&Help", {Command("&About Sample...", AboutId)}, true),
+            }};
+}
 
 plat::DialogTemplate NameDialog() {
     using namespace plat;
@@ -72,9 +85,13 @@ plat::LResult MainProc(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::
             }
         }
         return 0;
-    case msg::Destroy:
+    case msg::Destroy: {
+        Menu menu = GetWindowMenu(w);
+        SetWindowMenu(w, {});
+        DestroyMenu(menu);
         PostQuitMessage(0);
         return 0;
+    }
     default:
         return DefaultWindowProc(w, id, p1, p2);
     }
@@ -108,6 +125,7 @@ int ProgramMain(const plat::StartInfo& start) {
     p.style = style::Overlapped;
     p.rect = Rect::fromSize(5, 5, 400, 260);
     Wnd main = CreateWindow(p);
+    SetWindowMenu(main, LoadMenu(MainMenu()));
     AddButton(main, "&Ask Name...", AskId, Rect::fromSize(16, 120, 120, 28));
     AddButton(main, "E&xit", ExitId, Rect::fromSize(150, 120, 80, 28));
     ShowWindow(main, start.initialShow);

@@ -376,14 +376,14 @@ void MenuLoop::run() {
     finish();
 }
 
-// Closes the menu, drops what is left of the keystroke that ended it (its character and key release)
-// and tells the window what was chosen.
+// Closes the menu, drops what is left of the keystroke or click that ended it (a character, a key or
+// button release) and tells the window what was chosen.
 void MenuLoop::finish() {
     closePopup();
     selectBarItem(-1);
     if (s_.capture() == owner_) s_.setCapture({});
     Message m;
-    while (s_.peekMessage(m, false) && (m.id == msg::Char || m.id == msg::KeyUp))
+    while (s_.peekMessage(m, false) && (m.id == msg::Char || m.id == msg::KeyUp || m.id == msg::LButtonUp))
         s_.peekMessage(m, true);
     if (!choice_ || !owner()) return;
     if (choice_->system) {
