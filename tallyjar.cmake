@@ -2,10 +2,23 @@
 # and the common services (common/), with their unit tests.
 file(GLOB tallyjar_core_sources CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_LIST_DIR}/store/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/common/*.cpp)
+     ${CMAKE_CURRENT_LIST_DIR}/common/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/shell/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/register/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/memorized/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/goals/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/admin/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/accessories/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/resources/*.cpp)
+list(FILTER tallyjar_core_sources EXCLUDE REGEX "shell/ProgramMain\\.cpp$")
 add_library(tallyjar_core STATIC ${tallyjar_core_sources})
 target_include_directories(tallyjar_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(tallyjar_core PUBLIC platform)
+target_link_libraries(tallyjar_core PUBLIC platform tallyjar_pictures)
+
+# The program tjr: start-up and the message loop on top of the core.
+add_executable(tjr ${CMAKE_CURRENT_LIST_DIR}/shell/ProgramMain.cpp)
+target_link_libraries(tjr PRIVATE platform_main tallyjar_core)
+set_target_properties(tjr PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 file(GLOB tallyjar_core_test_sources CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_LIST_DIR}/tests/store/*.cpp
@@ -19,3 +32,8 @@ if(benchmark_FOUND)
   add_executable(tallyjar_core_bench ${CMAKE_CURRENT_LIST_DIR}/tests/store/bench/DataFileBenchmark.cpp)
   target_link_libraries(tallyjar_core_bench PRIVATE tallyjar_core benchmark::benchmark)
 endif()
+
+# A small tool that writes data files for tests and for a first run.
+add_executable(make-data-file ${CMAKE_CURRENT_LIST_DIR}/tools/MakeDataFile.cpp)
+target_link_libraries(make-data-file PRIVATE tallyjar_core)
+set_target_properties(make-data-file PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

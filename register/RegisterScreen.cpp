@@ -1,0 +1,72 @@
+// The register screen's frame: its menu, caption and Exit button. The grid of entries, the toolbar
+// and the register's commands are built on this.
+#include "register/RegisterScreen.h"
+
+#include "accessories/About.h"
+#include "common/DialogPlumbing.h"
+#include "platform/api/Dialog.h"
+#include "platform/api/Keys.h"
+#include "platform/api/Window.h"
+#include "resources/Menus.h"
+#include "shell/MainMenuScreen.h"
+#include "shell/Metrics.h"
+#include "shell/ProgramState.h"
+#include "store/AccountData.h"
+
+namespace tjr {
+
+namespace {
+constexpr int kExitId = 1;
+constexpr int kRegisterHelpTopic = 28;
+plat::Wnd exitButton;
+} // namespace
+
+void EnterRegister() {
+    DestroyAccountButtons();
+    CopySlotToWorkingCopy(currentAccount);
+    plat::SetWindowMenu(mainWindow, registerMenu);
+    plat::SetWindowText(mainWindow, workingCopy.name.view());
+    const ScreenMetrics& m = metrics;
+    plat::CreateParams exit;
+    exit.className = plat::controlclass::Button;
+    exit.text = "Exit";
+    exit.style = plat::style::Child | plat::style::Visible;
+    exit.rect = plat::Rect::fromSize(71 * m.sysCharWidth, m.clientHeight() - (7 * m.sysLineHeight) / 2,
+                                     m.clientWidth() - 73 * m.sysCharWidth, 3 * m.sysLineHeight);
+    exit.parent = mainWindow;
+    exit.id = kExitId;
+    exitButton = plat::CreateWindow(exit);
+    plat::InvalidateRect(mainWindow, nullptr, true);
+}
+
+void RegisterHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
+    if (id == plat::msg::KeyDown && int(p1) == plat::key::F1) {
+        ShowHelpTopic(kRegisterHelpTopic);
+        return;
+    }
+    if (id != plat::msg::Command || plat::HighWord(p1) != 0) return;
+    switch (int(plat::LowWord(p1))) {
+    case kExitId:
+        mode = kMainMenuMode;
+        break;
+    case cmd::HelpIndex:
+        ShowHelpIndex();
+        break;
+    case cmd::About:
+        ShowAbout();
+        break;
+    default:
+        break;
+    }
+}
+
+void PaintRegister() {
+    plat::PaintDC dc(mainWindow);
+}
+
+void RemoveRegisterControls() {
+    if (exitButton) plat::DestroyWindow(exitButton);
+    exitButton = {};
+}
+
+} // namespace tjr

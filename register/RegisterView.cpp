@@ -1,0 +1,47 @@
+#include "register/RegisterView.h"
+
+#include "shell/Metrics.h"
+#include "shell/ProgramState.h"
+#include "store/AccountData.h"
+#include "store/Balances.h"
+
+#include <algorithm>
+
+namespace tjr {
+
+RegisterLayout registerLayout;
+std::array<Amount, kMaxEntries + 1> runningBalances{};
+
+void ComputeRegisterLayout() {
+    const ScreenMetrics& m = metrics;
+    RegisterLayout& r = registerLayout;
+    int fw = m.fixedCharWidth;
+    r.rowHeight = (11 * m.fixedLineHeight) / 8;
+    r.gridLeft = (m.clientWidth() - (67 * fw + m.scrollBarWidth)) / 2;
+    r.descriptionX = r.gridLeft + 10 * fw;
+    r.withdrawX = r.descriptionX + 26 * fw;
+    r.depositX = r.withdrawX + 10 * fw;
+    r.balanceX = r.depositX + 10 * fw;
+    r.gridRight = r.balanceX + 11 * fw;
+    r.lineY[1] = m.fixedLineHeight / 2;
+    r.lineY[2] = r.lineY[1] + r.rowHeight + 3;
+    for (int k = 3; k <= 11; ++k)
+        r.lineY[k] = r.lineY[2] + (k - 2) * r.rowHeight;
+    r.toolbarTop = m.clientHeight() - 7 * m.sysLineHeight;
+    r.toolbarSecondTop = m.clientHeight() - (7 * m.sysLineHeight) / 2;
+    r.toolButtonHeight = 3 * m.sysLineHeight;
+    r.lineCount = std::min(11, (r.toolbarTop - m.sysLineHeight - r.lineY[2]) / r.rowHeight + 2);
+    r.rowsPerPage = r.lineCount - 2;
+}
+
+void RecomputeBalances() {
+    const AccountRecord& slot = dataImage.account(currentAccount);
+    int count = std::clamp<int>(slot.entryCount, 0, kMaxEntries);
+    runningBalances[0] = slot.openingBalance;
+    for (int j = 1; j <= count; ++j)
+        runningBalances[j] = runningBalances[j - 1] + SignedAmount(slot.entry(j));
+    CopySlotToWorkingCopy(currentAccount);
+    workingCopy.currentBalance = count > 0 ? runningBalances[count] : Amount(workingCopy.openingBalance);
+}
+
+} // namespace tjr

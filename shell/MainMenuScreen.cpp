@@ -1,0 +1,187 @@
+#include "shell/MainMenuScreen.h"
+
+#include "accessories/About.h"
+#include "common/AmountText.h"
+#include "common/DateText.h"
+#include "common/DialogPlumbing.h"
+#include "common/TrimSpaces.h"
+#include "platform/api/Dialog.h"
+#include "platform/api/Keys.h"
+#include "platform/api/Resources.h"
+#include "platform/api/System.h"
+#include "platform/api/Window.h"
+#include "register/RegisterScreen.h"
+#include "resources/Menus.h"
+#include "shell/Metrics.h"
+#include "shell/ProgramState.h"
+#include "shell/Supervisor.h"
+#include "store/AccountData.h"
+
+#include <array>
+
+namespace tjr {
+
+namespace {
+
+constexpr int kMainMenuHelpTopic = 20;
+
+// The account buttons 1..6 and the Exit button, kept so that they can be destroyed.
+std::array<plat::Wnd, kMaxAccounts> accountButtons;
+plat::Wnd exitButton;
+// Set by Ctrl+Home, cleared by the next paint.
+bool showDiagnostics = false;
+
+plat::Wnd MakeButton(std::string_view text, int id, plat::Rect rect) {
+    plat::CreateParams p;
+    p.className = plat::controlclass::Button;
+    p.text = std::string(text);
+    p.style = plat::style::Child | plat::style::Visible;
+    p.rect = rect;
+    p.parent = mainWindow;
+    p.id = id;
+    return plat::CreateWindow(p);
+}
+
+void OpenAccount(int account) {
+    const AccountRecord& slot = dataImage.account(account);
+    if (slot.password.view() != kNoPassword && !supervisorMode) {
+        if (!AskPassword(TrimSpaces(slot.name.view()), slot.password.view())) return;
+    }
+    mode = kRegisterMode;
+}
+
+void DrawDiagnostics(plat::DeviceContext& dc) {
+    int cw = metrics.sysCharWidth;
+    int ch = metrics.sysLineHeight;
+    plat::ProcessorInfo cpu = plat::HostProcessorInfo();
+    std::string processor = cpu.cpu286 ? "286" : cpu.cpu386 ? "386" : cpu.cpu486 ? "486" : "Other";
+    std::string hostMode = cpu.enhancedMode ? "Enhanced" : cpu.standardMode ? "Standard" : "Not Enh/Std";
+    dc.textOut(cw, ch,
+               "Display = " + std::to_string(metrics.screenWidth) + "x" +
+                   std::to_string(metrics.screenHeight));
+    dc.textOut(cw, 2 * ch, "CPU = " + processor);
+    dc.textOut(cw, 3 * ch, "Mode = " + hostMode);
+}
+
+} // namespace
+
+std::string MainMenuBalanceText(int account) {
+    const AccountRecord& slot = dataImage.account(account);
+    if (slot.balanceHidden()) return "    ******";
+    return FormatAmount(slot.currentBalance);
+}
+
+void CreateAccountButtons() {
+    int cw = metrics.sysCharWidth;
+    int ch = metrics.sysLineHeight;
+    for (int i = 1; i <= dataImage.header.accountCount; ++i) {
+        plat::Rect r = plat::Rect::fromSize(42 * cw, 2 * ch + ((i - 1) * 5 * ch) / 2, 30 * cw, 2 * ch);
+        accountButtons[i - 1] =
+            MakeButton(dataImage.account(i).name.view(), kFirstAccountButtonId + i - 1, r);
+    }
+    int height = metrics.clientHeight();
+    exitButton = MakeButton(
+        "Exit", kExitButtonId,
+        plat::Rect::fromSize(42 * cw, height - (7 * ch) / 2, metrics.clientWidth() - 44 * cw, 3 * ch));
+}
+
+void DestroyAccountButtons() {
+    if (exitButton) plat::DestroyWindow(exitButton);
+    exitButton = {};
+    for (int i = 1; i <= dataImage.header.accountCount; ++i) {
+        if (accountButtons[i - 1]) plat::DestroyWindow(accountButtons[i - 1]);
+        accountButtons[i - 1] = {};
+    }
+}
+
+void PaintMainMenu() {
+    plat::PaintDC dc(mainWindow);
+    int cw = metrics.sysCharWidth;
+    int ch = metrics.sysLineHeight;
+    int height = metrics.clientHeight();
+    plat::Bitmap picture = plat::LoadBitmap("MAIN_PICTURE");
+    if (!picture.isNull()) {
+        plat::MemoryDC memory(picture);
+        dc.bitBlt((42 * cw) / 2 - 128, (height - (7 * ch) / 2) / 2 - 128, 256, 256, memory, 0, 0);
+    }
+    dc.setBackgroundColor(plat::colors::White);
+    dc.rectangle(20 * cw + 1, height - 3 * ch + 1, 34 * cw - 1, height - ch - 1);
+    dc.setTextAlign(plat::TextAlign::Center);
+    dc.textOut(27 * cw, height - 2 * ch - metrics.sysCharHeight / 2,
+               FormatDate(today.month, today.day, today.year));
+
+    dc.setBackgroundColor(plat::colors::LightGray);
+    dc.textOut(57 * cw, ch / 2, "Account");
+    dc.setTextAlign(plat::TextAlign::Right);
+    dc.textOut(86 * cw, ch / 2, "Balance");
+    for (int i = 1; i <= dataImage.header.accountCount; ++i) {
+        const AccountRecord& slot = dataImage.account(i);
+        bool red = slot.currentBalance < 0 && !slot.balanceHidden();
+        dc.setTextColor(red ? plat::Rgb(128, 0, 0) : plat::colors::Black);
+        dc.textOut(86 * cw, ((i - 1) * 5 * ch) / 2 + (5 * ch) / 2, MainMenuBalanceText(i));
+    }
+    dc.setTextColor(plat::colors::Black);
+    dc.setBackgroundColor(plat::colors::White);
+    dc.setTextAlign(plat::TextAlign::Left);
+    if (showDiagnostics) {
+        showDiagnostics = false;
+        DrawDiagnostics(dc);
+    }
+    if (supervisorMode) {
+        plat::Bitmap key = plat::LoadBitmap("KEY");
+        if (!key.isNull()) {
+            plat::MemoryDC memory(key);
+            plat::Point at = metrics.keyPosition();
+            dc.bitBlt(at.x, at.y, 64, 24, memory, 0, 0);
+        }
+    }
+}
+
+void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
+    if (id == plat::msg::KeyDown) {
+        int keyCode = int(p1);
+        if (keyCode == plat::key::F1) ShowHelpTopic(kMainMenuHelpTopic);
+        if (keyCode == plat::key::Home && plat::IsKeyDown(plat::key::Control)) {
+            showDiagnostics = true;
+            plat::InvalidateRect(mainWindow, nullptr, true);
+        }
+        return;
+    }
+    if (id != plat::msg::Command || plat::HighWord(p1) != 0) return;
+    int command = int(plat::LowWord(p1));
+    int accounts = dataImage.header.accountCount;
+    if (accounts > 0) {
+        currentAccount = 0;
+        int account = command - kFirstAccountButtonId + 1;
+        if (account >= 1 && account <= accounts) currentAccount = account;
+        if (currentAccount != 0) {
+            OpenAccount(currentAccount);
+            return;
+        }
+    }
+    switch (command) {
+    case cmd::Supervisor:
+        ToggleSupervisorMode();
+        break;
+    case cmd::HelpIndex:
+        ShowHelpIndex();
+        break;
+    case cmd::About:
+        ShowAbout();
+        break;
+    default:
+        // The administration dialogs (310, 320, 330, 333) hand over to the administration screens.
+        break;
+    }
+}
+
+void ReturnToMainMenu() {
+    CopyWorkingCopyToSlot(currentAccount);
+    RefreshMainMenu();
+    RemoveRegisterControls();
+    plat::SetWindowText(mainWindow, "Tallyjar");
+    plat::InvalidateRect(mainWindow, nullptr, true);
+    CreateAccountButtons();
+}
+
+} // namespace tjr

@@ -1,0 +1,23 @@
+// The main menu screen: the picture, one button and balance per account, the date box, the Exit button
+// and the key while the supervisor is logged in.
+#pragma once
+
+#include "platform/api/Messages.h"
+
+#include <string>
+
+namespace tjr {
+
+inline constexpr int kExitButtonId = 1;
+inline constexpr int kFirstAccountButtonId = 501;
+
+void CreateAccountButtons();
+void DestroyAccountButtons();
+void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t p2);
+void PaintMainMenu();
+void ReturnToMainMenu();
+
+// The balance as the main menu shows it: asterisks when hidden, else the amount's 10 characters.
+std::string MainMenuBalanceText(int account);
+
+} // namespace tjr

@@ -1,0 +1,91 @@
+#include "shell/MainWindow.h"
+
+#include "common/CurrentWindow.h"
+#include "common/DialogPlumbing.h"
+#include "platform/api/Help.h"
+#include "platform/api/Menu.h"
+#include "register/RegisterScreen.h"
+#include "shell/MainMenuScreen.h"
+#include "shell/ProgramState.h"
+#include "shell/SharedDrawing.h"
+#include "store/AccountData.h"
+#include "store/DataFile.h"
+
+namespace tjr {
+
+namespace {
+
+bool shutDown = false;
+
+bool GoesToModeHandler(plat::MessageId id) {
+    using namespace plat::msg;
+    return id == Command || id == VScroll || id == DrawItem || id == LButtonDown || id == LButtonDblClk ||
+           id == KeyDown;
+}
+
+void HandleInMode(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    if (id == plat::msg::LButtonDown) plat::SetFocus(w);
+    int before = mode;
+    if (mode == kMainMenuMode) {
+        MainMenuHandler(id, p1, p2);
+    } else {
+        RegisterHandler(id, p1, p2);
+    }
+    SetCurrentWindow(mainWindow);
+    if (mode == before) return;
+    if (mode == kMainMenuMode) {
+        ReturnToMainMenu();
+    } else {
+        EnterRegister();
+    }
+}
+
+} // namespace
+
+plat::WindowClass MainWindowClass() {
+    plat::WindowClass c;
+    c.name = kMainWindowClass;
+    c.style = plat::classstyle::DoubleClicks;
+    c.procedure = MainWindowProc;
+    c.iconName = "_TJRICON";
+    c.cursor = plat::CursorShape::Arrow;
+    c.background = plat::stock::LightGrayBrush;
+    return c;
+}
+
+void Shutdown() {
+    if (shutDown) return;
+    shutDown = true;
+    if (mode == kRegisterMode) CopyWorkingCopyToSlot(currentAccount);
+    SaveDataFile();
+    plat::ShowHelp(mainWindow, helpFileName, plat::HelpCommand::Quit);
+    DestroyAccountButtons();
+    ReleaseSharedDrawing();
+    plat::SetWindowMenu(mainWindow, {});
+    plat::DestroyMenu(mainMenu);
+    plat::DestroyMenu(registerMenu);
+    plat::PostQuitMessage(0);
+}
+
+plat::LResult MainWindowProc(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    SetCurrentWindow(w);
+    if (id == plat::msg::Destroy) {
+        Shutdown();
+        return 0;
+    }
+    if (id == plat::msg::Command && plat::LowWord(p1) == kExitButtonId && mode == kMainMenuMode) {
+        Shutdown();
+        return 0;
+    }
+    if (GoesToModeHandler(id)) HandleInMode(w, id, p1, p2);
+    if (id == plat::msg::Paint) {
+        if (mode == kMainMenuMode) {
+            PaintMainMenu();
+        } else {
+            PaintRegister();
+        }
+    }
+    return plat::DefaultWindowProc(w, id, p1, p2);
+}
+
+} // namespace tjr

@@ -1,0 +1,102 @@
+#include "shell/Supervisor.h"
+
+#include "platform/api/Menu.h"
+#include "platform/api/Profile.h"
+#include "platform/api/Resources.h"
+#include "platform/api/Window.h"
+#include "resources/Menus.h"
+#include "shell/Metrics.h"
+#include "shell/ProgramState.h"
+#include "store/AccountData.h"
+
+namespace tjr {
+
+bool supervisorMode = false;
+bool supervisorItemShown = true;
+std::string pendingSupervisorPassword = std::string(kNoPassword);
+
+namespace {
+
+bool SupervisorPasswordSet() {
+    return dataImage.header.supervisorPassword.view() != kNoPassword;
+}
+} // namespace
+
+std::string NormalizePassword(std::string_view entry) {
+    std::string password(entry.substr(0, kPasswordLength));
+    password.resize(kPasswordLength, ' ');
+    for (char& c : password) {
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    }
+    return password;
+}
+
+std::string MasterResetCode() {
+    std::string code = plat::GetProfileString("Tallyjar", "ResetCode", "");
+    if (code.size() != kPasswordLength) return {};
+    for (char c : code) {
+        if (c < 'A' || c > 'Z') return {};
+    }
+    return code;
+}
+
+void DrawKey() {
+    plat::Bitmap key = plat::LoadBitmap("KEY");
+    if (key.isNull()) return;
+    plat::ClientDC dc(mainWindow);
+    plat::MemoryDC memory(key);
+    plat::Point at = metrics.keyPosition();
+    dc.bitBlt(at.x, at.y, 64, 24, memory, 0, 0);
+}
+
+namespace {
+void EraseKey() {
+    plat::ClientDC dc(mainWindow);
+    plat::Point at = metrics.keyPosition();
+    plat::BrushGuard gray(dc, plat::stock::LightGrayBrush);
+    plat::PenGuard none(dc, plat::stock::NullPen);
+    dc.rectangle(at.x, at.y, at.x + 65, at.y + 25);
+}
+} // namespace
+
+void ToggleSupervisorMode() {
+    if (supervisorMode) {
+        supervisorMode = false;
+        EraseKey();
+        RefreshMainMenu();
+        return;
+    }
+    if (SupervisorPasswordSet() && !AskPassword("Supervisor", dataImage.header.supervisorPassword.view()))
+        return;
+    supervisorMode = true;
+    RefreshMainMenu();
+    DrawKey();
+}
+
+void RefreshMainMenu() {
+    using plat::MenuBy;
+    using plat::MenuItemState;
+    plat::EnableMenuItem(mainMenu, 1, MenuBy::Position, MenuItemState::Enabled);
+    plat::EnableMenuItem(mainMenu, cmd::NewAccount, MenuBy::Command, MenuItemState::Enabled);
+    plat::EnableMenuItem(mainMenu, cmd::AccountAdmin, MenuBy::Command, MenuItemState::Enabled);
+    bool passwordSet = SupervisorPasswordSet();
+    if (passwordSet && !supervisorItemShown) {
+        plat::InsertMenuItem(mainMenu, 0, "&Supervisor", cmd::Supervisor);
+        supervisorItemShown = true;
+    }
+    if (!passwordSet && supervisorItemShown) {
+        plat::DeleteMenuItem(mainMenu, 0);
+        supervisorItemShown = false;
+    }
+    if (passwordSet && !supervisorMode)
+        plat::EnableMenuItem(mainMenu, 1, MenuBy::Position, MenuItemState::Grayed);
+    int accounts = dataImage.header.accountCount;
+    if (accounts == kMaxAccounts) {
+        plat::EnableMenuItem(mainMenu, cmd::NewAccount, MenuBy::Command, MenuItemState::Grayed);
+    }
+    if (accounts == 0)
+        plat::EnableMenuItem(mainMenu, cmd::AccountAdmin, MenuBy::Command, MenuItemState::Grayed);
+    plat::SetWindowMenu(mainWindow, mainMenu);
+}
+
+} // namespace tjr

@@ -1,0 +1,31 @@
+// Supervisor mode: logging the supervisor in and out, the menu bar that follows the supervisor
+// password, the password prompts and the master reset code.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tjr {
+
+extern bool supervisorMode;
+// True while the "&Supervisor" item is on the main menu bar.
+extern bool supervisorItemShown;
+// The new supervisor password that PASSWORD_CONFIRM must match (normalised).
+extern std::string pendingSupervisorPassword;
+
+// At most the first four characters, padded with spaces to four, 'a'..'z' upper-cased.
+std::string NormalizePassword(std::string_view entry);
+// The master reset code from the profile ([Tallyjar] ResetCode); empty unless exactly four letters A-Z.
+std::string MasterResetCode();
+
+void ToggleSupervisorMode();
+void RefreshMainMenu();
+// Runs the PASSWORD prompt owned by the main window; true when it ended with OK.
+bool AskPassword(std::string_view promptName, std::string_view expectedPassword);
+// Runs PASSWORD_CONFIRM owned by the current window; true when the entry matched and the supervisor
+// password was set to it.
+bool ConfirmSupervisorPassword();
+// Draws the KEY bitmap at the key position of the main window.
+void DrawKey();
+
+} // namespace tjr
