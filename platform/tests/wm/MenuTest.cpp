@@ -5,13 +5,16 @@
 #include "platform/api/Keys.h"
 #include "platform/api/Menu.h"
 #include "platform/controls/Mnemonic.h"
+#include "platform/frontend/ScriptRunner.h"
 #include "platform/wm/Dialogs.h"
 #include "platform/wm/Frame.h"
 #include "platform/wm/MenuLayout.h"
 #include "platform/wm/MenuPopup.h"
+#include "platform/wm/ProgramExit.h"
 #include "platform/wm/SystemMenu.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -374,6 +377,70 @@ TEST_F(MenuTest, TheProgramPaintsAndHearsPostedMessagesWhileAMenuIsOpen) {
     EXPECT_EQ(codes, (std::vector<int>{filtercode::Menu}));
     EXPECT_TRUE(commands_.empty());
 }
+
+// --- UI scripts ----------------------------------------------------------------------------------------
+
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    std::vector<int> commands; // what the window hears
+    const char* failure;       // what the run fails with
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MenuScriptTest : public MenuTest, public ::testing::WithParamInterface<ScriptCase> {};
+
+// Every run ends in a failure, if only because the script ends while the program waits: the failure
+// tells how far it got.
+TEST_P(MenuScriptTest, ChoosesThroughTheMenuOrFailsTheLine) {
+    const ScriptCase& c = GetParam();
+    auto script = script::ParseScript(c.script);
+    ASSERT_TRUE(script.ok());
+    std::FILE* log = std::tmpfile();
+    ASSERT_NE(log, nullptr);
+    sys::Transcript transcript(log);
+    frontend::ScriptRunner runner(std::move(script.value()), transcript, frontend_);
+    runner.attach(session());
+    ::testing::internal::CaptureStderr();
+    Message m;
+    EXPECT_THROW(while (GetMessage(m)) DispatchMessage(m), wm::ProgramExit);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    session().observer = nullptr;
+    std::fclose(log);
+    EXPECT_EQ(commands_, c.commands);
+    EXPECT_NE(err.find(c.failure), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, MenuScriptTest,
+    ::testing::Values(
+        ScriptCase{"PopupItem", "menu \"File\" \"E&xit\"", {ExitId}, "line 1: the script ended"},
+        ScriptCase{"BarCommand", "menu \"&Run\"", {RunId}, "line 1: the script ended"},
+        ScriptCase{"SecondPopup",
+                   "menu \"Edit\" \"Undo\"\nmenu \"File\" \"Open\"",
+                   {UndoId, OpenId},
+                   "line 2: the script ended"},
+        ScriptCase{
+            "GrayedItem", "menu \"File\" \"Save\"", {}, "line 1: menu item \"File\" \"Save\" is grayed"},
+        ScriptCase{"GrayedPopup", "menu \"Help\" \"About\"", {}, "line 1: menu \"Help\" is grayed"},
+        ScriptCase{
+            "MissingItem", "menu \"File\" \"Print\"", {}, "menu item \"File\" \"Print\" does not exist"},
+        ScriptCase{"MissingPopup", "menu \"Tools\" \"Print\"", {}, "menu \"Tools\" does not exist"},
+        ScriptCase{"PopupNamedAlone", "menu \"Edit\"", {}, "\"Edit\" opens a popup menu"},
+        ScriptCase{"ExpectationsHold",
+                   "expect menu \"File\" enabled\nexpect menu \"Help\" grayed\n"
+                   "expect menu \"&File\" \"&Save\" grayed\nexpect menu \"File\" \"Exit\" enabled\n"
+                   "expect menu \"File\" \"Print\" absent\nexpect menu \"Tools\" absent",
+                   {},
+                   "line 6: the script ended"},
+        ScriptCase{"ExpectationFails",
+                   "expect menu \"File\" \"Save\" enabled",
+                   {},
+                   "line 1: menu item \"File\" \"Save\" is grayed, not enabled"}),
+    [](const ::testing::TestParamInfo<ScriptCase>& p) { return std::string(p.param.name); });
 
 // --- The system menu ------------------------------------------------------------------------------------
 
