@@ -37,3 +37,12 @@ endif()
 add_executable(make-data-file ${CMAKE_CURRENT_LIST_DIR}/tools/MakeDataFile.cpp)
 target_link_libraries(make-data-file PRIVATE tallyjar_core)
 set_target_properties(make-data-file PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# UI scripts that drive tjr headless, each in a fresh data folder.
+file(GLOB tjr_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/*.tjs)
+foreach(script ${tjr_scripts})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME tjr.${name}
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/run-tjr-script.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
+            ${script} ${PROJECT_BINARY_DIR}/tjr-runs)
+endforeach()
