@@ -113,12 +113,25 @@ bool ScriptRunner::run(const script::ScriptLine& line, InputSink& sink) {
 void ScriptRunner::startInput() {
     drawnSinceInput_.clear();
     beepsSinceInput_ = 0;
+    helpSinceInput_.reset();
+}
+
+bool ScriptRunner::isPlatformWindow(Wnd w) const {
+    const wm::WindowObject* o = session_ ? session_->find(w) : nullptr;
+    return o && o->platformOwned;
+}
+
+// Input meant for the program while one of the platform's windows (the help viewer, say) is active goes
+// to the program's window, brought forward first as a user would click it.
+void ScriptRunner::leavePlatformWindow() {
+    if (platformWindow_ || !isPlatformWindow(GetActiveWindow())) return;
+    if (Wnd w = target()) SetActiveWindow(w);
 }
 
 Wnd ScriptRunner::target() const {
     if (platformWindow_ && IsWindow(platformWindow_)) return platformWindow_;
     for (Wnd w : GetTopLevelWindows()) {
-        if (IsWindowVisible(w) && IsWindowEnabled(w) && !IsIconic(w)) return w;
+        if (IsWindowVisible(w) && IsWindowEnabled(w) && !IsIconic(w) && !isPlatformWindow(w)) return w;
     }
     return {};
 }
@@ -175,6 +188,7 @@ bool ScriptRunner::runInput(const script::Action& action, InputSink& sink) {
     auto failUnless = [this](const std::string& why) {
         if (!why.empty()) fail(why);
     };
+    leavePlatformWindow();
     std::visit(
         Overloaded{
             [&](const Click& a) { clickAt(sink, Centre(usableControl(a.control)), false); },
@@ -263,7 +277,15 @@ void ScriptRunner::runExpectation(const script::Action& action) {
                    [&](const ExpectBeep&) {
                        if (beepsSinceInput_ == 0) fail("no beep since the last input");
                    },
-                   [&](const ExpectHelp&) { fail("help is not available on this platform yet"); },
+                   [&](const ExpectHelp& a) {
+                       auto describe = [](const ExpectHelp& h) {
+                           return h.topic ? "topic " + std::to_string(*h.topic) : std::string("the index");
+                       };
+                       if (!helpSinceInput_) fail("no help request since the last input");
+                       if (!(*helpSinceInput_ == a))
+                           fail("the last help request was for " + describe(*helpSinceInput_) + ", not " +
+                                describe(a));
+                   },
                    [&](const ExpectMenu& a) { expectMenu(a); },
                    [&](const ExpectAbsent& a) {
                        if (control(a.id)) fail("control " + std::to_string(a.id) + " exists");
@@ -372,6 +394,15 @@ void ScriptRunner::windowClosed(Wnd window) {
     if (window == platformWindow_) platformWindow_ = {};
     std::erase_if(boxes_, [&](const BoxRecord& b) { return b.window == window; });
     transcript_.close(GetWindowText(window));
+}
+
+void ScriptRunner::helpRequested(std::string_view file, std::optional<int> topic) {
+    if (topic) {
+        transcript_.helpTopic(file, *topic);
+    } else {
+        transcript_.helpIndex(file);
+    }
+    helpSinceInput_ = script::ExpectHelp{topic};
 }
 
 void ScriptRunner::messageBox(std::string_view caption, std::string_view text, BoxIcon icon,

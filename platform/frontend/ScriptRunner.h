@@ -37,6 +37,7 @@ public:
     void windowClosed(Wnd window) override;
     void messageBox(std::string_view caption, std::string_view text, BoxIcon icon, BoxButtons buttons,
                     int defaultButton) override;
+    void helpRequested(std::string_view file, std::optional<int> topic) override;
 
 private:
     struct BoxRecord {
@@ -56,6 +57,8 @@ private:
     [[noreturn]] void fail(const std::string& reason);
 
     Wnd target() const;
+    bool isPlatformWindow(Wnd w) const;
+    void leavePlatformWindow();
     Wnd control(const script::ControlRef& ref) const;
     Wnd usableControl(const script::ControlRef& ref) const;
     void clickAt(InputSink& sink, Point screen, bool twice);
@@ -70,6 +73,7 @@ private:
     wm::Session* session_ = nullptr;
     std::vector<std::string> drawnSinceInput_;
     int beepsSinceInput_ = 0;
+    std::optional<script::ExpectHelp> helpSinceInput_; // the last help request
     std::optional<BoxRecord> pendingBox_;
     std::vector<BoxRecord> boxes_;
     Wnd platformWindow_; // selected with `window "Caption"`

@@ -1,6 +1,7 @@
 // The session's window table, window creation and destruction, and message sending.
 #include "platform/wm/Session.h"
 
+#include "platform/accessories/Accessories.h"
 #include "platform/controls/StandardControls.h"
 #include "platform/wm/Dialogs.h"
 #include "platform/wm/Frame.h"
@@ -27,6 +28,7 @@ Session::Session(Size screenSize, frontend::Frontend& frontend)
     RegisterDialogClass();
     RegisterMenuPopupClass();
     controls::RegisterStandardControls();
+    accessories::StartAccessories();
 }
 
 Session::~Session() {

@@ -1,0 +1,33 @@
+// The help viewer: a top-level window "Tallyjar Help" with an Index and a Close button over the page it
+// shows. The page scrolls with Up, Down, Page Up, Page Down, Home and End, or by clicking the bar at the
+// right above or below its thumb. On the index, Up and Down choose an entry and Enter or a click opens it.
+#pragma once
+
+#include "platform/accessories/HelpFile.h"
+#include "platform/accessories/HelpPage.h"
+#include "platform/api/Window.h"
+
+#include <memory>
+#include <string>
+
+namespace plat::accessories {
+
+inline constexpr const char* HelpViewerTitle = "Tallyjar Help";
+inline constexpr const char* HelpViewerClass = "PlatformHelpViewer";
+inline constexpr int HelpIndexButton = 1;
+inline constexpr int HelpCloseButton = 2;
+
+void RegisterHelpViewerClass();
+
+// The viewer's window, or none while it is closed.
+Wnd FindHelpViewer();
+
+// Opens the viewer beside the owner's window, or brings it forward, to show a page of a file (null when
+// the file could not be had; the Index button is then disabled). fileName is the name the program asked
+// for.
+Wnd ShowHelpPage(Wnd owner, std::string_view fileName, std::shared_ptr<const HelpFile> file, HelpPage page);
+
+// The file name of the request the viewer shows.
+std::string HelpViewerFileName(Wnd viewer);
+
+} // namespace plat::accessories

@@ -1,0 +1,211 @@
+#include "platform/accessories/ProgramManager.h"
+
+#include "platform/accessories/DesktopEntry.h"
+#include "platform/accessories/HostNames.h"
+#include "platform/accessories/PlatformWindow.h"
+#include "platform/accessories/ProgmanCommands.h"
+#include "platform/api/Atoms.h"
+#include "platform/api/GlobalMemory.h"
+#include "platform/api/Profile.h"
+#include "platform/controls/ControlState.h"
+#include "platform/system/Context.h"
+#include "platform/system/Cp1252.h"
+#include "platform/system/HostFolders.h"
+#include "platform/system/Settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+namespace plat::accessories {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view ServiceName = "PROGMAN";
+constexpr const char* FallbackIcon = "application-x-executable";
+constexpr std::string_view SwitchSection = "platform"; // [platform] ProgramManager=0 turns it off
+constexpr std::string_view SwitchKey = "ProgramManager";
+
+struct ProgmanState {
+    ProgramManagerHost host;
+    std::set<std::uint32_t> clients; // windows in conversation
+    std::string group = "Main";
+};
+
+// An atom that stands for the service name: 0 (any) or one naming it in any case.
+bool Serves(Atom atom) {
+    if (atom == 0) return true;
+    std::string name = GetAtomName(atom);
+    return name.size() == ServiceName.size() &&
+           std::equal(name.begin(), name.end(), ServiceName.begin(),
+                      [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+}
+
+// The command text of a block: up to its first zero, which must be inside it.
+std::optional<std::string> ReadCommandBlock(GlobalHandle block) {
+    std::size_t size = GlobalSize(block);
+    const auto* bytes = static_cast<const char*>(GlobalLock(block));
+    if (!bytes) return std::nullopt;
+    const char* end = static_cast<const char*>(std::memchr(bytes, 0, size));
+    std::optional<std::string> text;
+    if (end) text = std::string(bytes, end);
+    GlobalUnlock(block);
+    return text;
+}
+
+// The icon beside the program: an image of the same stem, else the icon theme's generic program.
+std::string IconFor(const fs::path& program) {
+    for (const char* extension : {".png", ".svg", ".xpm"}) {
+        std::string name = program.stem().string() + extension;
+        if (auto found = FindEntryIgnoringCase(program.parent_path(), name)) return found->string();
+    }
+    return FallbackIcon;
+}
+
+void MakeExecutable(const fs::path& file) {
+    std::error_code ec;
+    fs::perms p = fs::status(file, ec).permissions();
+    if (ec) return;
+    // Whoever may read it may run it.
+    fs::perms run = fs::perms::none;
+    if ((p & fs::perms::owner_read) != fs::perms::none) run |= fs::perms::owner_exec;
+    if ((p & fs::perms::group_read) != fs::perms::none) run |= fs::perms::group_exec;
+    if ((p & fs::perms::others_read) != fs::perms::none) run |= fs::perms::others_exec;
+    fs::permissions(file, run, fs::perm_options::add, ec);
+}
+
+bool AddItem(ProgmanState& s, const AddItemCommand& item) {
+    std::optional<std::string> host = s.host.hostPath ? s.host.hostPath(item.commandLine) : std::nullopt;
+    if (!host) return false;
+    std::optional<fs::path> found = ResolveIgnoringCase(*host);
+    std::error_code ec;
+    if (!found || !fs::is_regular_file(*found, ec)) return false;
+    const fs::path& program = *found;
+    DesktopEntry entry{sys::Cp1252ToUtf8(item.title), program.string(), program.parent_path().string(),
+                       IconFor(program), sys::Cp1252ToUtf8(s.group)};
+    std::optional<std::string> text = FormatDesktopEntry(entry);
+    std::string folder = s.host.applicationsFolder ? s.host.applicationsFolder() : std::string();
+    if (!text || folder.empty()) return false;
+    if (!WriteDesktopFile(folder, DesktopFileName(entry.group, entry.name), *text)) return false;
+    MakeExecutable(program);
+    return true;
+}
+
+bool CarryOut(ProgmanState& s, std::string_view text) {
+    auto commands = ParseProgmanCommands(text);
+    if (!commands) return false;
+    for (const ProgmanCommand& command : *commands) {
+        if (const auto* create = std::get_if<CreateGroupCommand>(&command)) {
+            s.group = create->name;
+        } else if (const auto* item = std::get_if<AddItemCommand>(&command)) {
+            if (!AddItem(s, *item)) return false;
+        }
+        // ShowGroup: the groups live in the desktop's menu, which shows itself.
+    }
+    return true;
+}
+
+void Initiate(Wnd self, ProgmanState& s, Wnd client, std::intptr_t atoms) {
+    if (client == self || !IsWindow(client)) return;
+    if (!s.host.answers || !s.host.answers()) return;
+    if (!Serves(Atom(LowWord(std::uintptr_t(atoms)))) || !Serves(Atom(HighWord(std::uintptr_t(atoms)))))
+        return;
+    s.clients.insert(client.value);
+    Atom application = AddAtom(ServiceName);
+    Atom topic = AddAtom(ServiceName);
+    SendMessage(client, dde::Ack, self.value, std::intptr_t(MakeWords(application, topic)));
+}
+
+void Execute(Wnd self, ProgmanState& s, Wnd client, std::intptr_t p2) {
+    if (!s.clients.contains(client.value)) return;
+    GlobalHandle block{std::uint16_t(HighWord(std::uintptr_t(p2)))};
+    std::optional<std::string> text = ReadCommandBlock(block);
+    bool done = text && CarryOut(s, *text);
+    PostMessage(client, dde::Ack, self.value,
+                std::intptr_t(MakeWords(done ? dde::Acknowledged : 0, block.value)));
+}
+
+void Terminate(Wnd self, ProgmanState& s, Wnd client) {
+    if (s.clients.erase(client.value)) PostMessage(client, dde::Terminate, self.value, 0);
+}
+
+LResult ProgramManagerProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    if (id == msg::Create) {
+        controls::AttachState<ProgmanState>(w);
+        return 0;
+    }
+    ProgmanState* s = controls::FindState<ProgmanState>(w);
+    if (!s) return DefaultWindowProc(w, id, p1, p2);
+    Wnd partner{std::uint32_t(p1)};
+    switch (id) {
+    case msg::Destroy:
+        controls::ReleaseState<ProgmanState>(w);
+        return 0;
+    case dde::Initiate:
+        Initiate(w, *s, partner, p2);
+        return 0;
+    case dde::Execute:
+        Execute(w, *s, partner, p2);
+        return 0;
+    case dde::Terminate:
+        Terminate(w, *s, partner);
+        return 0;
+    case msg::Close:
+        return 0; // it lives as long as the screen
+    default:
+        return DefaultWindowProc(w, id, p1, p2);
+    }
+}
+
+} // namespace
+
+std::string DefaultApplicationsFolder() {
+    if (auto home = sys::ProcessEnv("TJR_HOME")) return (fs::path(*home) / "applications").string();
+    if (auto data = sys::ProcessEnv("XDG_DATA_HOME")) return (fs::path(*data) / "applications").string();
+    if (auto home = sys::ProcessEnv("HOME")) return (fs::path(*home) / ".local/share/applications").string();
+    return {};
+}
+
+ProgramManagerHost DefaultProgramManagerHost() {
+    ProgramManagerHost host;
+    host.answers = [] { return GetProfileString(SwitchSection, SwitchKey, "1") != "0"; };
+    host.hostPath = [](std::string_view dosPath) -> std::optional<std::string> {
+        sys::HostPath found = sys::ResolveDosName(sys::ActiveContext().drives, dosPath);
+        if (found.error != FileError::None) return std::nullopt;
+        return found.path;
+    };
+    host.applicationsFolder = DefaultApplicationsFolder;
+    return host;
+}
+
+void RegisterProgramManagerClass() {
+    WindowClass c;
+    c.name = ProgramManagerClass;
+    c.procedure = ProgramManagerProc;
+    RegisterPlatformClass(c);
+}
+
+Wnd StartProgramManager(ProgramManagerHost host) {
+    CreateParams p;
+    p.className = ProgramManagerClass;
+    p.text = ProgramManagerTitle;
+    p.style = style::Overlapped;
+    p.rect = Rect::fromSize(0, 0, 200, 100);
+    Wnd w = CreatePlatformWindow(p, Show::Hide);
+    if (w) SetProgramManagerHost(w, std::move(host));
+    return w;
+}
+
+Wnd FindProgramManager() {
+    return FindPlatformWindow(ProgramManagerClass);
+}
+
+void SetProgramManagerHost(Wnd programManager, ProgramManagerHost host) {
+    if (auto* s = controls::FindState<ProgmanState>(programManager)) s->host = std::move(host);
+}
+
+} // namespace plat::accessories

@@ -1,0 +1,82 @@
+// What the tests of the platform's own windows share: a scratch folder, a current-folder scope and an
+// observer that records what the screen drew and which help the program asked for.
+#pragma once
+
+#include "SessionFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace plat::testing {
+
+// A new folder under the system's temporary folder, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tjr-accessories-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path write(const std::string& relative, const std::string& text) const {
+        std::filesystem::path file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+class CurrentFolderScope {
+public:
+    explicit CurrentFolderScope(const std::filesystem::path& folder)
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~CurrentFolderScope() { std::filesystem::current_path(previous_); }
+    CurrentFolderScope(const CurrentFolderScope&) = delete;
+    CurrentFolderScope& operator=(const CurrentFolderScope&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+class RecordingObserver : public wm::SessionObserver {
+public:
+    struct HelpRequest {
+        std::string file;
+        std::optional<int> topic;
+        friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
+    };
+
+    void textDrawn(Wnd w, std::string_view text, Point, Color, std::optional<Color>) override {
+        drawn.emplace_back(w, std::string(text));
+    }
+    void helpRequested(std::string_view file, std::optional<int> topic) override {
+        help.push_back({std::string(file), topic});
+    }
+
+    bool drew(Wnd w, std::string_view text) const {
+        for (const auto& [window, t] : drawn) {
+            if (window == w && t == text) return true;
+        }
+        return false;
+    }
+
+    std::vector<std::pair<Wnd, std::string>> drawn;
+    std::vector<HelpRequest> help;
+};
+
+} // namespace plat::testing
