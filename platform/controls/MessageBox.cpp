@@ -41,12 +41,12 @@ struct BoxLayout {
     std::vector<BoxPart> parts;
 };
 
-struct ButtonSpec {
+struct BoxButton {
     int id;
     const char* label;
 };
 
-std::vector<ButtonSpec> Buttons(const BoxStyle& style) {
+std::vector<BoxButton> Buttons(const BoxStyle& style) {
     if (style.buttons == BoxButtons::Ok) return {{OkId, "OK"}};
     return {{OkId, "OK"}, {CancelId, "Cancel"}};
 }
@@ -71,9 +71,9 @@ BoxLayout LayOut(std::string_view text, std::string_view caption, const BoxStyle
     int textHeight = static_cast<int>(lines.size()) * (metrics.height + metrics.externalLeading);
     int bodyHeight = std::max(textHeight, hasIcon ? controls::BoxIconSize : 0);
 
-    std::vector<ButtonSpec> buttons = Buttons(style);
+    std::vector<BoxButton> buttons = Buttons(style);
     int buttonWidth = ButtonMinWidth;
-    for (const ButtonSpec& b : buttons)
+    for (const BoxButton& b : buttons)
         buttonWidth = std::max(buttonWidth, width(b.label) + 2 * Margin);
     int count = static_cast<int>(buttons.size());
     int rowWidth = count * buttonWidth + (count - 1) * ButtonGap;
@@ -85,7 +85,7 @@ BoxLayout LayOut(std::string_view text, std::string_view caption, const BoxStyle
     layout.client.height = buttonTop + ButtonHeight + Margin;
 
     int x = (layout.client.width - rowWidth) / 2;
-    for (const ButtonSpec& b : buttons) {
+    for (const BoxButton& b : buttons) {
         layout.parts.push_back({b.id, Rect::fromSize(x, buttonTop, buttonWidth, ButtonHeight)});
         x += buttonWidth + ButtonGap;
     }
@@ -128,11 +128,11 @@ DialogTemplate MakeTemplate(const BoxLayout& layout, std::string_view text, std:
     t.cx = (layout.client.width * 4 + base.width - 1) / base.width;
     t.cy = (layout.client.height * 8 + base.height - 1) / base.height;
     // The default button comes first, so it is the first tab stop and takes the focus.
-    std::vector<ButtonSpec> buttons = Buttons(style);
+    std::vector<BoxButton> buttons = Buttons(style);
     std::stable_partition(buttons.begin(), buttons.end(),
-                          [&](const ButtonSpec& b) { return b.id == DefaultId(style); });
+                          [&](const BoxButton& b) { return b.id == DefaultId(style); });
     std::uint32_t group = style::Group;
-    for (const ButtonSpec& b : buttons) {
+    for (const BoxButton& b : buttons) {
         std::uint32_t kind = b.id == DefaultId(style) ? buttonstyle::DefPushButton : buttonstyle::PushButton;
         t.items.push_back(
             Item(controlclass::Button, b.label, b.id, PartRect(layout, b.id), kind | style::TabStop | group));
