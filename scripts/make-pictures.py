@@ -190,24 +190,12 @@ class Canvas:
             if self.inside(x, y):
                 self.rows[y][x] = first if (x + y) % 2 == 0 else second
 
-    def at(self, x, y):
-        return self.rows[y][x]
-
 
 def icon_canvas():
     return Canvas(32, 32, CLEAR)
 
 
 # --- Shared pieces ---------------------------------------------------------------------------------------
-
-
-def coin_front(c, cx, cy, r):
-    """A coin seen face on: yellow with an olive rim and a white glint."""
-    body = ellipse(cx, cy, r, r)
-    c.shape(body, YE)
-    c.paint(ellipse(cx, cy, r - 1, r - 1).edge() - ellipse(cx - 1, cy - 1, r - 1, r - 1), OL)
-    c.paint(ellipse(cx, cy, r * 0.45, r * 0.45).edge(), OL)
-    c.paint(rect(int(cx - r * 0.5), int(cy - r * 0.5), int(cx - r * 0.5), int(cy - r * 0.5)), WH)
 
 
 def coin_flat(c, cx, cy, rx, ry, thickness=2):
