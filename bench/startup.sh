@@ -6,6 +6,8 @@
 # Goals: start-up at most 1.15 x the bare program's, peak memory at most 1.5 x.
 # Usage: bench/startup.sh [BUILD_DIR]   (default build/run; needs bench/bare_sdl and the sample program)
 # ROUNDS (default 5) and RUNS (runs of each program per round, default 10) change the sample size.
+# On a busy machine, `chrt -f 10 bench/startup.sh` (as root) gives steadier figures: the programs and
+# their X server then run ahead of whatever else the machine is doing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/run}" && pwd)
@@ -47,7 +49,7 @@ done
 echo "Start-up: $rounds rounds of $runs runs of each program under Xvfb..."
 for round in $(seq "$rounds"); do
     hyperfine --shell=none --warmup 2 --runs "$runs" --style none --export-json "$work/round$round.json" \
-        --command-name bare_sdl "$bare" --command-name sample_program "$sample" >/dev/null
+        --command-name bare_sdl "$bare" --command-name sample_program "$sample" >/dev/null 2>>"$work/hyperfine.err"
 done
 # All run times of one command over every round, in milliseconds, sorted.
 times() { jq -r --arg name "$1" '.results[] | select(.command == $name) | .times[] | . * 1000' "$work"/round*.json | sort -g; }
@@ -83,6 +85,9 @@ report "Start-up to the first frame, $((rounds * runs)) runs each" ms 1.15 "$wor
 cpu() { jq -r --arg name "$1" '.results[] | select(.command == $name) | (.user + .system) * 1000' "$work"/round*.json |
     awk '{ sum += $1 } END { printf "%.1f", sum / NR }'; }
 echo "  processor time (user + system, mean): bare_sdl $(cpu bare_sdl) ms, sample_program $(cpu sample_program) ms"
+if grep -q outliers "$work/hyperfine.err"; then
+    echo "  (hyperfine saw statistical outliers: the machine was busy)"
+fi
 awk '{ print $1 / 1024 }' "$work/bare.kb" >"$work/bare.mb"
 awk '{ print $1 / 1024 }' "$work/sample.kb" >"$work/sample.mb"
 report "Peak memory (maximum resident set), 5 runs each" MB 1.50 "$work/bare.mb" "$work/sample.mb"

@@ -39,6 +39,8 @@ done
 export DISPLAY=":$(head -1 "$work/display")"
 export TJR_HOME=$work/home
 unset TJR_SCRIPT TJR_TRANSCRIPT TJR_SCREEN TJR_SCALE TJR_FAULTS TJR_EXIT_AFTER_FIRST_FRAME
+# For a sanitizer build: what the libraries under SDL never free is theirs, not a leak of ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$root/tests/smoke/lsan-suppressions.txt"
 
 # What the screen should show: the same program headless, photographed when it first waits for input.
 printf 'screenshot "%s"\nclick 1\nexpect exit 0\n' "$out/headless.png" >"$work/reference.tjs"
