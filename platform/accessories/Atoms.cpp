@@ -1,8 +1,9 @@
 // The global atom table: process-wide, as the windows of every program on the screen share it.
 #include "platform/api/Atoms.h"
 
+#include "platform/accessories/TextCase.h"
+
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace plat {
@@ -22,13 +23,6 @@ std::vector<AtomEntry>& Table() {
     return table;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 AtomEntry* Entry(Atom atom) {
     if (atom < FirstAtom) return nullptr;
     std::size_t index = atom - FirstAtom;
@@ -42,7 +36,8 @@ AtomEntry* Entry(Atom atom) {
 Atom FindAtom(std::string_view name) {
     const auto& table = Table();
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].references > 0 && SameName(table[i].name, name)) return Atom(FirstAtom + i);
+        if (table[i].references > 0 && accessories::EqualIgnoringCase(table[i].name, name))
+            return Atom(FirstAtom + i);
     }
     return 0;
 }

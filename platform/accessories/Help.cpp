@@ -3,22 +3,15 @@
 #include "platform/api/Help.h"
 
 #include "platform/accessories/HelpViewer.h"
+#include "platform/accessories/TextCase.h"
 #include "platform/wm/Session.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace plat {
 
 namespace {
 
 bool SameFile(std::string_view a, std::string_view b) {
-    a = accessories::HelpFileBaseName(a);
-    b = accessories::HelpFileBaseName(b);
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+    return accessories::EqualIgnoringCase(accessories::HelpFileBaseName(a), accessories::HelpFileBaseName(b));
 }
 
 void Report(std::string_view file, std::optional<int> topic) {

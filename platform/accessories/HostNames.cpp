@@ -1,21 +1,10 @@
 #include "platform/accessories/HostNames.h"
 
+#include "platform/accessories/TextCase.h"
+
 #include <algorithm>
 
 namespace plat::accessories {
-
-namespace {
-
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-} // namespace
 
 std::optional<std::filesystem::path> FindEntryIgnoringCase(const std::filesystem::path& folder,
                                                            std::string_view name) {
@@ -25,7 +14,7 @@ std::optional<std::filesystem::path> FindEntryIgnoringCase(const std::filesystem
     std::optional<std::string> best;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (SameIgnoringCase(entry, name) && (!best || entry < *best)) best = entry;
+        if (EqualIgnoringCase(entry, name) && (!best || entry < *best)) best = entry;
     }
     if (!best) return std::nullopt;
     return folder / *best;

@@ -1,5 +1,7 @@
 #include "platform/accessories/ProgmanCommands.h"
 
+#include "platform/accessories/TextCase.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -46,13 +48,6 @@ bool IsDosPath(std::string_view s) {
     }
 }
 
-bool SameWord(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 std::vector<std::string_view> SplitArguments(std::string_view args) {
     std::vector<std::string_view> out;
     while (true) {
@@ -64,13 +59,13 @@ std::vector<std::string_view> SplitArguments(std::string_view args) {
 }
 
 std::optional<ProgmanCommand> ParseCommand(std::string_view name, const std::vector<std::string_view>& args) {
-    if (SameWord(name, "CreateGroup") && args.size() == 1 && IsName(args[0]))
+    if (EqualIgnoringCase(name, "CreateGroup") && args.size() == 1 && IsName(args[0]))
         return CreateGroupCommand{std::string(args[0])};
-    if (SameWord(name, "ShowGroup") && args.size() == 1 && !args[0].empty() && args[0].size() <= 3 &&
+    if (EqualIgnoringCase(name, "ShowGroup") && args.size() == 1 && !args[0].empty() && args[0].size() <= 3 &&
         std::all_of(args[0].begin(), args[0].end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return ShowGroupCommand{std::stoi(std::string(args[0]))};
     }
-    if (SameWord(name, "AddItem") && args.size() == 2 && IsDosPath(args[0]) && IsName(args[1]))
+    if (EqualIgnoringCase(name, "AddItem") && args.size() == 2 && IsDosPath(args[0]) && IsName(args[1]))
         return AddItemCommand{std::string(args[0]), std::string(args[1])};
     return std::nullopt;
 }

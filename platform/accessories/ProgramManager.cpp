@@ -4,6 +4,7 @@
 #include "platform/accessories/HostNames.h"
 #include "platform/accessories/PlatformWindow.h"
 #include "platform/accessories/ProgmanCommands.h"
+#include "platform/accessories/TextCase.h"
 #include "platform/api/Atoms.h"
 #include "platform/api/GlobalMemory.h"
 #include "platform/api/Profile.h"
@@ -14,7 +15,6 @@
 #include "platform/system/Settings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -38,11 +38,7 @@ struct ProgmanState {
 
 // An atom that stands for the service name: 0 (any) or one naming it in any case.
 bool Serves(Atom atom) {
-    if (atom == 0) return true;
-    std::string name = GetAtomName(atom);
-    return name.size() == ServiceName.size() &&
-           std::equal(name.begin(), name.end(), ServiceName.begin(),
-                      [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+    return atom == 0 || EqualIgnoringCase(GetAtomName(atom), ServiceName);
 }
 
 // The command text of a block: up to its first zero, which must be inside it.

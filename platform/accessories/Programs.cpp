@@ -3,10 +3,10 @@
 #include "platform/api/Programs.h"
 
 #include "platform/accessories/Calculator.h"
+#include "platform/accessories/TextCase.h"
 #include "platform/wm/Session.h"
 
-#include <algorithm>
-#include <cctype>
+#include <string>
 
 namespace plat {
 
@@ -15,14 +15,12 @@ namespace {
 constexpr int FileNotFound = 2;
 constexpr int Started = 33; // any result above 32 means success
 
-// The file name of a program without its DOS or host folder, in lower case: "C:\WINDOWS\CALC.EXE" and
-// "calc" both give "calc.exe".
+// The file name of a program without its DOS or host folder, ".exe" added when it has no extension:
+// "C:\WINDOWS\CALC.EXE" gives "CALC.EXE", "calc" gives "calc.exe".
 std::string ProgramName(std::string_view path) {
     std::size_t cut = path.find_last_of("\\/:");
     if (cut != std::string_view::npos) path.remove_prefix(cut + 1);
     std::string name(path);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
     if (name.find('.') == std::string::npos) name += ".exe";
     return name;
 }
@@ -36,7 +34,7 @@ std::string_view ProgramPart(std::string_view commandLine) {
 }
 
 bool IsCalculator(std::string_view path) {
-    return !path.empty() && ProgramName(path) == "calc.exe";
+    return !path.empty() && accessories::EqualIgnoringCase(ProgramName(path), "calc.exe");
 }
 
 } // namespace

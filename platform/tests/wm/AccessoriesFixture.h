@@ -4,6 +4,9 @@
 
 #include "SessionFixture.h"
 
+#include "platform/frontend/ScriptRunner.h"
+#include "platform/wm/ProgramExit.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +80,51 @@ public:
 
     std::vector<std::pair<Wnd, std::string>> drawn;
     std::vector<HelpRequest> help;
+};
+
+// Runs UI scripts against a small program made of one window, as the platform's entry point would.
+class ScriptedProgramTest : public SessionTest {
+protected:
+    struct Run {
+        int exitCode = -1;
+        bool failed = false;
+        std::string transcript;
+    };
+
+    // The program is a window "Tallyjar" with the given procedure and a plain message loop. Afterwards
+    // `observer` watches the session again and the platform's windows the run opened are closed.
+    Run runProgram(const char* text, WindowProc program, wm::SessionObserver* observer) {
+        auto script = script::ParseScript(text);
+        EXPECT_TRUE(script) << script.error();
+        Run run;
+        std::FILE* out = std::tmpfile();
+        {
+            sys::Transcript transcript(out);
+            frontend::ScriptRunner runner(std::move(*script), transcript, frontend_);
+            runner.attach(session());
+            Wnd main = makeWindow("Tallyjar", {10, 10, 300, 200}, program);
+            try {
+                Message m;
+                while (GetMessage(m))
+                    DispatchMessage(m);
+                run.exitCode = runner.programEnded(int(m.p1));
+            } catch (const wm::ProgramExit& end) {
+                run.exitCode = end.code;
+            }
+            run.failed = runner.failed();
+            session().observer = observer;
+            frontend_.setDriver([](frontend::InputSink&) { throw IdleWithoutInput(); });
+            DestroyWindow(main);
+            for (Wnd w : GetTopLevelWindows()) {
+                if (session().find(w)->platformOwned && IsWindowVisible(w)) DestroyWindow(w);
+            }
+        }
+        std::rewind(out);
+        for (int c; (c = std::fgetc(out)) != EOF;)
+            run.transcript += char(c);
+        std::fclose(out);
+        return run;
+    }
 };
 
 } // namespace plat::testing

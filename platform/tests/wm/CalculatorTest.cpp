@@ -94,15 +94,15 @@ TEST(CalculatorEngineTest, KeysGiveTheDisplayOfAPocketCalculator) {
         EXPECT_EQ(DisplayAfter(keys), display) << "keys " << keys;
 }
 
-class CalculatorWindowTest : public SessionTest {
+class CalculatorWindowTest : public ScriptedProgramTest {
 protected:
     void SetUp() override {
-        SessionTest::SetUp();
+        ScriptedProgramTest::SetUp();
         session().observer = &observer_;
     }
     void TearDown() override {
         session().observer = nullptr;
-        SessionTest::TearDown();
+        ScriptedProgramTest::TearDown();
     }
 
     // The windows titled "Calculator" as a program finds them: every top-level window, title cut to 40.
@@ -214,6 +214,30 @@ TEST_F(CalculatorWindowTest, TakesTheKeyboardAndItsKeys) {
     EXPECT_EQ(display(calc), "-27");
     type("/3=");
     EXPECT_EQ(display(calc), "-9");
+}
+
+// A script reaches the Calculator through `window`, types into its display and closes it; the program
+// gets its input back afterwards.
+TEST_F(CalculatorWindowTest, ScriptsUseItThroughItsCaption) {
+    WindowProc program = [](Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+        if (id == msg::KeyDown && p1 == key::F1) LaunchProgram("calc.exe", Show::Normal);
+        if (id == msg::KeyDown && p1 == key::Escape) PostQuitMessage(0);
+        return DefaultWindowProc(w, id, p1, p2);
+    };
+    Run run = runProgram("key F1\n"
+                         "expect window \"Tallyjar\"\n"
+                         "window \"Calculator\"\n"
+                         "expect window \"Calculator\"\n"
+                         "type 120 \"12+7=\"\n"
+                         "expect text 120 \"19\"\n"
+                         "key Alt+F4\n"
+                         "key Escape\n"
+                         "expect exit 0\n",
+                         program, &observer_);
+    EXPECT_FALSE(run.failed) << run.transcript;
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.transcript.find(R"({"event":"close","caption":"Calculator"})"), std::string::npos)
+        << run.transcript;
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 #include "platform/accessories/HelpViewer.h"
 #include "platform/api/Help.h"
 #include "platform/api/Keys.h"
-#include "platform/frontend/ScriptRunner.h"
-#include "platform/wm/ProgramExit.h"
 
 namespace plat::testing {
 namespace {
@@ -65,17 +63,17 @@ TEST(HelpFileTest, MistakesNameTheirLine) {
     EXPECT_EQ(outside.error().rfind("line 2: ", 0), 0u) << outside.error();
 }
 
-class HelpViewerTest : public SessionTest {
+class HelpViewerTest : public ScriptedProgramTest {
 protected:
     void SetUp() override {
-        SessionTest::SetUp();
+        ScriptedProgramTest::SetUp();
         session().observer = &observer_;
         owner_ = makeWindow("Tallyjar", {10, 10, 300, 200});
         folder_.write("tjr.hlp", SampleHelp);
     }
     void TearDown() override {
         session().observer = nullptr;
-        SessionTest::TearDown();
+        ScriptedProgramTest::TearDown();
     }
 
     // Paints what is pending, recording only what this paint draws.
@@ -206,44 +204,8 @@ TEST_F(HelpViewerTest, QuitClosesTheViewerOfThatFileOnly) {
 
 class HelpScriptTest : public HelpViewerTest {
 protected:
-    struct Run {
-        int exitCode = -1;
-        bool failed = false;
-        std::string transcript;
-    };
-
-    // Runs a script against a small program whose F1 asks for topic 20 and F2 for the index, and whose
-    // Escape ends it.
-    Run runScript(const char* text) {
-        auto script = script::ParseScript(text);
-        EXPECT_TRUE(script) << script.error();
-        Run run;
-        std::FILE* out = std::tmpfile();
-        {
-            sys::Transcript transcript(out);
-            frontend::ScriptRunner runner(std::move(*script), transcript, frontend_);
-            runner.attach(session());
-            Wnd main = makeWindow("Tallyjar", {10, 10, 300, 200}, ProgramProc);
-            try {
-                Message m;
-                while (GetMessage(m))
-                    DispatchMessage(m);
-                run.exitCode = runner.programEnded(int(m.p1));
-            } catch (const wm::ProgramExit& end) {
-                run.exitCode = end.code;
-            }
-            run.failed = runner.failed();
-            session().observer = &observer_;
-            frontend_.setDriver([](frontend::InputSink&) { throw IdleWithoutInput(); });
-            DestroyWindow(main);
-            DestroyWindow(FindHelpViewer());
-        }
-        std::rewind(out);
-        for (int c; (c = std::fgetc(out)) != EOF;)
-            run.transcript += char(c);
-        std::fclose(out);
-        return run;
-    }
+    // A small program whose F1 asks for topic 20 and F2 for the index, and whose Escape ends it.
+    Run runScript(const char* text) { return runProgram(text, ProgramProc, &observer_); }
 
     static LResult ProgramProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
         if (id == msg::KeyDown && p1 == key::F1) ShowHelp(w, "TJR.HLP", HelpCommand::Context, 20);
