@@ -49,7 +49,7 @@ TJR_SCRIPT=$work/reference.tjs TJR_TRANSCRIPT=$work/reference.jsonl "$sample" ||
 
 "$sample" 2>"$work/program.log" &
 program=$!
-"$tool" wait "$title" 10 || fail "no window titled $title appeared"
+"$tool" wait "$title" 10 || fail "no window titled $title appeared: $(tail -3 "$work/program.log")"
 
 # The window is mapped before its first frame arrives: photograph until it matches or time runs out.
 result=""
