@@ -37,13 +37,15 @@ struct Rect {
     Rect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     Rect inflated(int dx, int dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
     Rect intersected(const Rect& o) const {
-        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+                std::min(bottom, o.bottom)};
     }
     // The smallest rectangle holding both; an empty rectangle adds nothing.
     Rect united(const Rect& o) const {
         if (isEmpty()) return o;
         if (o.isEmpty()) return *this;
-        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+                std::max(bottom, o.bottom)};
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -8,9 +8,20 @@
 
 namespace plat {
 
-enum class BoxIcon { None, Stop, Question, Information };
-enum class BoxButtons { Ok, OkCancel };
-enum class BoxResult { Ok = 1, Cancel = 2 };
+enum class BoxIcon {
+    None,
+    Stop,
+    Question,
+    Information
+};
+enum class BoxButtons {
+    Ok,
+    OkCancel
+};
+enum class BoxResult {
+    Ok = 1,
+    Cancel = 2
+};
 
 struct BoxStyle {
     BoxButtons buttons = BoxButtons::Ok;

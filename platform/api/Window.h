@@ -43,13 +43,16 @@ namespace classstyle {
 constexpr std::uint32_t DoubleClicks = 0x0008u;
 } // namespace classstyle
 
-enum class CursorShape { Arrow, Hourglass };
+enum class CursorShape {
+    Arrow,
+    Hourglass
+};
 
 struct WindowClass {
     std::string name;
     std::uint32_t style = 0;
     WindowProc procedure;
-    std::string iconName;                           // a registered icon, or empty
+    std::string iconName; // a registered icon, or empty
     CursorShape cursor = CursorShape::Arrow;
     std::optional<Brush> background = stock::WhiteBrush; // none: the program erases
 };
@@ -58,9 +61,9 @@ struct CreateParams {
     std::string className;
     std::string text;
     std::uint32_t style = 0;
-    Rect rect;         // screen position for top-level windows, parent client position for children
-    Wnd parent;        // the owner of a top-level window, the parent of a child
-    int id = 0;        // control id of a child
+    Rect rect;  // screen position for top-level windows, parent client position for children
+    Wnd parent; // the owner of a top-level window, the parent of a child
+    int id = 0; // control id of a child
     std::intptr_t param = 0;
 };
 
@@ -72,7 +75,13 @@ Wnd CreateWindow(const CreateParams& params);
 void DestroyWindow(Wnd w);
 bool IsWindow(Wnd w);
 
-enum class Show { Hide, Normal, Minimized, Maximized, Restore };
+enum class Show {
+    Hide,
+    Normal,
+    Minimized,
+    Maximized,
+    Restore
+};
 void ShowWindow(Wnd w, Show how);
 bool IsWindowVisible(Wnd w); // visible itself and every parent
 bool IsIconic(Wnd w);
@@ -81,8 +90,8 @@ bool IsWindowEnabled(Wnd w);
 
 void MoveWindow(Wnd w, const Rect& rect, bool repaint = true);
 void BringToTop(Wnd w);
-Rect GetWindowRect(Wnd w);  // screen coordinates, frame included
-Rect GetClientRect(Wnd w);  // (0, 0, width, height)
+Rect GetWindowRect(Wnd w); // screen coordinates, frame included
+Rect GetClientRect(Wnd w); // (0, 0, width, height)
 Point ClientToScreen(Wnd w, Point p);
 Point ScreenToClient(Wnd w, Point p);
 
@@ -91,12 +100,12 @@ std::string GetWindowText(Wnd w);
 std::uint32_t GetWindowStyle(Wnd w);
 void SetWindowStyle(Wnd w, std::uint32_t style);
 std::string GetClassName(Wnd w);
-Wnd GetParent(Wnd w);  // the parent of a child, the owner of a top-level window
+Wnd GetParent(Wnd w); // the parent of a child, the owner of a top-level window
 int GetControlId(Wnd w);
 Wnd GetControl(Wnd parent, int id);
 Wnd GetTopLevel(Wnd w);
-std::vector<Wnd> GetChildren(Wnd parent);  // in creation order
-std::vector<Wnd> GetTopLevelWindows();     // from the top of the z-order down
+std::vector<Wnd> GetChildren(Wnd parent); // in creation order
+std::vector<Wnd> GetTopLevelWindows();    // from the top of the z-order down
 Wnd ChildFromPoint(Wnd parent, Point client);
 // A per-window slot the program may use for its own pointer-sized data.
 void SetWindowData(Wnd w, std::intptr_t value);
@@ -110,7 +119,10 @@ bool PostMessage(Wnd w, MessageId id, std::uintptr_t p1 = 0, std::intptr_t p2 = 
 void PostQuitMessage(int exitCode);
 // Waits for the next message; false when it is the quit message.
 bool GetMessage(Message& m);
-enum class Peek { Keep, Remove };
+enum class Peek {
+    Keep,
+    Remove
+};
 bool PeekMessage(Message& m, Peek how);
 void TranslateMessage(const Message& m); // turns key presses of printable keys into Char messages
 LResult DispatchMessage(const Message& m);
@@ -188,9 +200,23 @@ enum class Metric {
     DoubleClickTime,
 };
 int GetSystemMetric(Metric m);
-enum class SysColor { WindowBackground, WindowText, ButtonFace, ButtonShadow, ButtonHighlight, ButtonText,
-                      ActiveCaption, InactiveCaption, CaptionText, InactiveCaptionText, Highlight, HighlightText,
-                      GrayText, WindowFrame, AppWorkspace };
+enum class SysColor {
+    WindowBackground,
+    WindowText,
+    ButtonFace,
+    ButtonShadow,
+    ButtonHighlight,
+    ButtonText,
+    ActiveCaption,
+    InactiveCaption,
+    CaptionText,
+    InactiveCaptionText,
+    Highlight,
+    HighlightText,
+    GrayText,
+    WindowFrame,
+    AppWorkspace
+};
 Color GetSysColor(SysColor c);
 
 // Message filter: sees the messages of dialog and message-box loops before they are handled. Each loop

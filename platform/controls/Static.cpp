@@ -1,5 +1,7 @@
 #include "platform/controls/Static.h"
 
+#include "platform/controls/Mnemonic.h"
+
 #include "platform/api/Dialog.h"
 #include "platform/api/Resources.h"
 #include "platform/controls/TextWrap.h"
@@ -32,11 +34,11 @@ void PaintText(Wnd w, DeviceContext& dc, std::uint32_t type) {
     TextMetrics metrics = dc.textMetrics();
     int lineHeight = metrics.height + metrics.externalLeading;
     std::string text = GetWindowText(w);
-    auto measure = [&dc](std::string_view s) { return dc.textExtent(s).width; };
+    auto measure = [&dc](std::string_view s) { return MnemonicExtent(dc, s).width; };
     int y = client.top;
     for (std::string_view line : WrapText(text, client.width(), measure)) {
         if (y >= client.bottom) break;
-        if (!line.empty()) dc.textOut(LineX(type, client, measure(line)), y, line);
+        if (!line.empty()) DrawMnemonicText(dc, LineX(type, client, measure(line)), y, line);
         y += lineHeight;
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/controls/StylePainter.h"
 
+#include "platform/controls/Mnemonic.h"
+
 #include "platform/api/Window.h"
 
 #include <algorithm>
@@ -79,14 +81,14 @@ Rect DrawButtonFrame(DeviceContext& dc, const Rect& r, const ButtonLook& look) {
 }
 
 void DrawButtonLabel(DeviceContext& dc, const Rect& content, std::string_view text, const ButtonLook& look) {
-    Size extent = dc.textExtent(text);
+    Size extent = MnemonicExtent(dc, text);
     int x = content.left + (content.width() - extent.width) / 2;
     int y = content.top + (content.height() - extent.height) / 2;
     if (!text.empty()) {
         dc.setBackgroundMode(BackgroundMode::Transparent);
         dc.setTextAlign(TextAlign::Left);
         dc.setTextColor(GetSysColor(look.disabled ? SysColor::GrayText : SysColor::ButtonText));
-        dc.textOut(x, y, text);
+        DrawMnemonicText(dc, x, y, text);
     }
     if (look.focused) {
         Rect mark = Rect::fromSize(x, y, extent.width, extent.height).inflated(2, 1);

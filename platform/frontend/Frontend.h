@@ -17,9 +17,9 @@ public:
     virtual ~InputSink() = default;
     virtual void mouseMove(Point screen) = 0;
     virtual void mouseButton(Point screen, bool down) = 0;
-    virtual void key(int keyCode, bool down) = 0;   // plat::key codes; modifiers are keys too
+    virtual void key(int keyCode, bool down) = 0;     // plat::key codes; modifiers are keys too
     virtual void character(unsigned char cp1252) = 0; // typed text, already mapped to Windows-1252
-    virtual void hostClose() = 0;                    // the host window's close button
+    virtual void hostClose() = 0;                     // the host window's close button
 };
 
 class Frontend {
