@@ -4,10 +4,11 @@
 // Each account starts as a new account does: one "Starting Balance" entry dated `today`.
 #include "store/Balances.h"
 #include "store/DataFile.h"
-#include "store/HostDataFileIo.h"
+#include "store/PlatformDataFileIo.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,7 +75,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    tjr::HostDataFileIo io(argv[1]);
+    // The file goes into the current folder, as the program's own saves do.
+    std::error_code moved;
+    std::filesystem::current_path(argv[1], moved);
+    if (moved) {
+        std::fprintf(stderr, "make-data-file: cannot enter %s\n", argv[1]);
+        return 1;
+    }
+    tjr::PlatformDataFileIo io;
     tjr::DataFileOutcome outcome = tjr::WriteDataFile(io, *image, format);
     if (!outcome.ok()) {
         std::fprintf(stderr, "make-data-file: %s\n", outcome.text.c_str());

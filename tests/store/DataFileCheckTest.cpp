@@ -1,9 +1,10 @@
 #include "store/DataFileCheck.h"
 
+#include "PlatformFiles.h"
 #include "SampleData.h"
 #include "TestFolder.h"
 #include "store/DataFile.h"
-#include "store/HostDataFileIo.h"
+#include "store/PlatformDataFileIo.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -163,7 +164,8 @@ TEST_P(DataErrorTest, LoadShowsTheDataErrorAndLeavesTheFile) {
     const test::Bytes fileBytes(test::FileBytes(stored).begin(), test::FileBytes(stored).end());
     test::WriteBytes(folder.file("KIDSDATA.TJR"), fileBytes);
 
-    HostDataFileIo files(folder.path());
+    test::PlatformFiles platform(folder.path());
+    PlatformDataFileIo files;
     DataImage loaded;
     std::uint8_t dateFormat = 0;
     const DataFileOutcome outcome = ReadDataFile(files, loaded, dateFormat);

@@ -1,10 +1,11 @@
 #include "store/DataFile.h"
 
+#include "PlatformFiles.h"
 #include "SampleData.h"
 #include "TestFolder.h"
 #include "common/DateText.h"
-#include "store/HostDataFileIo.h"
 #include "store/PasswordScrambling.h"
+#include "store/PlatformDataFileIo.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ protected:
     DataFileOutcome Save() { return WriteDataFile(files, image, dateFormat); }
 
     test::TestFolder folder;
-    HostDataFileIo files{folder.path()};
+    test::PlatformFiles platform{folder.path()};
+    PlatformDataFileIo files;
     DataImage image{};
     std::uint8_t dateFormat = 0;
 };
@@ -67,9 +69,12 @@ TEST_F(DataFileTest, MissingFileIsAFileError) {
     EXPECT_EQ(outcome.text, "Cannot find file KIDSDATA.TJR.");
 }
 
+// The current folder removed under the program's feet: the path is not found.
 TEST_F(DataFileTest, MissingFolderIsPathNotFound) {
-    HostDataFileIo nowhere(folder.file("no-such-folder"));
-    const DataFileOutcome outcome = ReadDataFile(nowhere, image, dateFormat);
+    std::filesystem::create_directory(folder.file("gone"));
+    test::PlatformFiles inside(folder.file("gone"));
+    std::filesystem::remove(folder.file("gone"));
+    const DataFileOutcome outcome = Load();
     EXPECT_EQ(outcome.fileError, 3);
     EXPECT_EQ(outcome.text, "Disk error while writing file KIDSDATA.TJR.");
 }

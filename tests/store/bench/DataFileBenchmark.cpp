@@ -2,8 +2,8 @@
 // plain read and write of the same 30,764 bytes on the same disk.
 #include "store/DataFile.h"
 #include "store/DataFileCheck.h"
-#include "store/HostDataFileIo.h"
 #include "store/PasswordScrambling.h"
+#include "store/PlatformDataFileIo.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -41,27 +41,32 @@ DataImage FullImage() {
     return image;
 }
 
-// A folder of its own holding a full data file, removed at the end.
+// A folder of its own holding a full data file, the current folder while it lives, removed at the end.
 class BenchFolder {
 public:
     BenchFolder()
-        : path_(std::filesystem::temp_directory_path() / ("tjr-bench-" + std::to_string(::getpid()))) {
+        : path_(std::filesystem::temp_directory_path() / ("tjr-bench-" + std::to_string(::getpid()))),
+          previous_(std::filesystem::current_path()) {
         std::filesystem::create_directories(path_);
+        std::filesystem::current_path(path_);
         const DataImage image = FullImage();
-        HostDataFileIo files(path_.string());
-        files.ReplaceFile(kDataFileName, image.bytes(), kBackupFileName);
+        PlatformDataFileIo().ReplaceFile(kDataFileName, image.bytes(), kBackupFileName);
     }
-    ~BenchFolder() { std::filesystem::remove_all(path_); }
+    ~BenchFolder() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+    }
     std::string path() const { return path_.string(); }
     std::string file(std::string_view name) const { return (path_ / name).string(); }
 
 private:
     std::filesystem::path path_;
+    std::filesystem::path previous_;
 };
 
 void BM_LoadAndCheck(benchmark::State& state) {
     BenchFolder folder;
-    HostDataFileIo files(folder.path());
+    PlatformDataFileIo files;
     DataImage image;
     std::uint8_t dateFormat = 0;
     for (auto _ : state) {
@@ -81,7 +86,7 @@ BENCHMARK(BM_CheckInMemory);
 
 void BM_Save(benchmark::State& state) {
     BenchFolder folder;
-    HostDataFileIo files(folder.path());
+    PlatformDataFileIo files;
     DataImage image = FullImage();
     UnscramblePasswords(image);
     for (auto _ : state) {
