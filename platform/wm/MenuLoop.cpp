@@ -99,7 +99,7 @@ MenuLoop::~MenuLoop() {
 
 void MenuLoop::selectBarItem(int index) {
     MenuTable& menus = s_.menus();
-    if (menus.selectedBarItem == index && menus.selectedWindow == owner_) return;
+    if (menus.selectedBarItem == index && (index < 0 || menus.selectedWindow == owner_)) return;
     menus.selectedWindow = index >= 0 ? owner_ : Wnd{};
     menus.selectedBarItem = index;
     if (WindowObject* o = owner()) o->frameDirty = true;
