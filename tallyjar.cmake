@@ -22,7 +22,8 @@ set_target_properties(tjr PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_D
 
 file(GLOB tallyjar_core_test_sources CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_LIST_DIR}/tests/store/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/tests/common/*.cpp)
+     ${CMAKE_CURRENT_LIST_DIR}/tests/common/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/tests/admin/*.cpp)
 add_executable(tallyjar_core_tests ${tallyjar_core_test_sources})
 target_link_libraries(tallyjar_core_tests PRIVATE tallyjar_core GTest::gtest GTest::gtest_main)
 gtest_discover_tests(tallyjar_core_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
@@ -34,7 +35,7 @@ if(benchmark_FOUND)
 endif()
 
 # A small tool that writes data files for tests and for a first run.
-add_executable(make-data-file ${CMAKE_CURRENT_LIST_DIR}/tools/MakeDataFile.cpp)
+add_executable(make-data-file ${CMAKE_CURRENT_LIST_DIR}/tools/MakeDataFile.cpp ${CMAKE_CURRENT_LIST_DIR}/tools/DataFileDump.cpp)
 target_link_libraries(make-data-file PRIVATE tallyjar_core)
 set_target_properties(make-data-file PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 

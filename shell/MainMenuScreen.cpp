@@ -1,6 +1,10 @@
 #include "shell/MainMenuScreen.h"
 
 #include "accessories/About.h"
+#include "admin/AccountAdminDialog.h"
+#include "admin/CreateAccountDialog.h"
+#include "admin/OptionsDialog.h"
+#include "admin/PermissionsDialog.h"
 #include "common/AmountText.h"
 #include "common/DateText.h"
 #include "common/DialogPlumbing.h"
@@ -71,14 +75,18 @@ std::string MainMenuBalanceText(int account) {
     return FormatAmount(slot.currentBalance);
 }
 
+void CreateAccountButton(int i) {
+    int cw = metrics.sysCharWidth;
+    int ch = metrics.sysLineHeight;
+    plat::Rect r = plat::Rect::fromSize(42 * cw, 2 * ch + ((i - 1) * 5 * ch) / 2, 30 * cw, 2 * ch);
+    accountButtons[i - 1] = MakeButton(dataImage.account(i).name.view(), kFirstAccountButtonId + i - 1, r);
+}
+
 void CreateAccountButtons() {
     int cw = metrics.sysCharWidth;
     int ch = metrics.sysLineHeight;
-    for (int i = 1; i <= dataImage.header.accountCount; ++i) {
-        plat::Rect r = plat::Rect::fromSize(42 * cw, 2 * ch + ((i - 1) * 5 * ch) / 2, 30 * cw, 2 * ch);
-        accountButtons[i - 1] =
-            MakeButton(dataImage.account(i).name.view(), kFirstAccountButtonId + i - 1, r);
-    }
+    for (int i = 1; i <= dataImage.header.accountCount; ++i)
+        CreateAccountButton(i);
     int height = metrics.clientHeight();
     exitButton = MakeButton(
         "Exit", kExitButtonId,
@@ -86,9 +94,13 @@ void CreateAccountButtons() {
 }
 
 void DestroyAccountButtons() {
+    DestroyAccountButtons(dataImage.header.accountCount);
+}
+
+void DestroyAccountButtons(int accountCount) {
     if (exitButton) plat::DestroyWindow(exitButton);
     exitButton = {};
-    for (int i = 1; i <= dataImage.header.accountCount; ++i) {
+    for (int i = 1; i <= accountCount; ++i) {
         if (accountButtons[i - 1]) plat::DestroyWindow(accountButtons[i - 1]);
         accountButtons[i - 1] = {};
     }
@@ -163,6 +175,18 @@ void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
     case cmd::Supervisor:
         ToggleSupervisorMode();
         break;
+    case cmd::NewAccount:
+        ShowCreateAccount();
+        break;
+    case cmd::AccountAdmin:
+        ShowAccountAdmin();
+        break;
+    case cmd::Permissions:
+        ShowPermissions();
+        break;
+    case cmd::Options:
+        ShowOptions();
+        break;
     case cmd::HelpIndex:
         ShowHelpIndex();
         break;
@@ -170,7 +194,6 @@ void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
         ShowAbout();
         break;
     default:
-        // The administration dialogs (310, 320, 330, 333) hand over to the administration screens.
         break;
     }
 }

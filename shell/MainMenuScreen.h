@@ -12,7 +12,11 @@ inline constexpr int kExitButtonId = 1;
 inline constexpr int kFirstAccountButtonId = 501;
 
 void CreateAccountButtons();
+// Adds the button of one account (a newly created one), kept with the others.
+void CreateAccountButton(int account);
 void DestroyAccountButtons();
+// Destroys the Exit button and the buttons of accounts 1..accountCount (a count that has just changed).
+void DestroyAccountButtons(int accountCount);
 void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t p2);
 void PaintMainMenu();
 void ReturnToMainMenu();

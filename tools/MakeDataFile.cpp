@@ -2,9 +2,11 @@
 //   make-data-file FOLDER [format=0|1] [supervisor=PASS] [lastrun=YYMMDD] [today=YYMMDD]
 //                  [account=NAME:BALANCE_CENTS[:PASSWORD[:hide]]]...
 // Each account starts as a new account does: one "Starting Balance" entry dated `today`.
+//   make-data-file --dump FOLDER   prints the fields of FOLDER's KIDSDATA.TJR (tools/DataFileDump.h).
 #include "store/Balances.h"
 #include "store/DataFile.h"
 #include "store/PlatformDataFileIo.h"
+#include "tools/DataFileDump.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,7 @@ std::string Password(const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--dump") return tjr::DumpDataFile(argv[2]);
     if (argc < 2) {
         std::fprintf(stderr, "usage: make-data-file FOLDER [format=N] [supervisor=PASS] [lastrun=YYMMDD] "
                              "[today=YYMMDD] [account=NAME:CENTS[:PASSWORD[:hide]]]...\n");

@@ -1,0 +1,166 @@
+#include "admin/AccountAdminDialog.h"
+
+#include "admin/AccountColorsDialog.h"
+#include "admin/AccountSlots.h"
+#include "admin/CreateAccountDialog.h"
+#include "common/CurrentWindow.h"
+#include "common/DialogPlumbing.h"
+#include "common/MessageBoxes.h"
+#include "common/PreparedMessage.h"
+#include "common/TrimSpaces.h"
+#include "platform/api/Controls.h"
+#include "platform/api/Dialog.h"
+#include "platform/api/Window.h"
+#include "resources/AdminDialogs.h"
+#include "shell/MainMenuScreen.h"
+#include "shell/ProgramState.h"
+#include "shell/Supervisor.h"
+#include "store/AccountData.h"
+
+#include <string>
+
+namespace tjr {
+
+int selectedAccount = 0;
+
+namespace {
+
+using namespace accountadmin;
+
+constexpr int kAdminHelpTopic = 23;
+
+int AccountCount() {
+    return dataImage.header.accountCount;
+}
+
+void SelectLineOf(plat::Wnd dialog, int account) {
+    plat::SendControlMessage(dialog, kList, plat::listmsg::SetCurSel, std::uintptr_t(account - 1));
+}
+
+// The account of the selected line; 0 when no line is selected.
+int SelectedLineAccount(plat::Wnd dialog) {
+    auto line = plat::SendControlMessage(dialog, kList, plat::listmsg::GetCurSel);
+    return line < 0 ? 0 : int(line) + 1;
+}
+
+// Runs a dialog of this one's own: the help hook serves the nested dialog while it is open and comes
+// back to this one afterwards.
+template <typename Run> void RunNested(plat::Wnd dialog, Run run) {
+    RemoveHelpHook();
+    run();
+    SetCurrentWindow(dialog);
+    InstallHelpHook();
+}
+
+void EndAdmin(plat::Wnd dialog) {
+    RemoveHelpHook();
+    plat::EndDialog(dialog, 1);
+}
+
+void EditName(plat::Wnd dialog) {
+    RunNested(dialog, ShowRenameAccount);
+    FillAccountList(dialog);
+    SelectLineOf(dialog, selectedAccount);
+}
+
+void AskAndDelete(plat::Wnd dialog) {
+    std::string name(TrimSpaces(dataImage.account(selectedAccount).name.view()));
+    PrepareMessage("Delete Account", "Delete " + name + "?");
+    if (!AskOkCancel(0)) return;
+    DeleteAccount(dataImage, selectedAccount);
+    if (selectedAccount > AccountCount()) --selectedAccount;
+    if (AccountCount() == 0) {
+        EndAdmin(dialog);
+        return;
+    }
+    FillAccountList(dialog);
+    SelectLineOf(dialog, selectedAccount);
+}
+
+// Swaps the selected account with its neighbour `step` slots away; a beep when there is none.
+void Move(plat::Wnd dialog, int step) {
+    int target = selectedAccount + step;
+    if (target < 1 || target > AccountCount()) {
+        plat::Beep();
+        return;
+    }
+    SwapAccounts(dataImage, selectedAccount, target);
+    FillAccountList(dialog);
+    SelectLineOf(dialog, target);
+}
+
+void HandleCommand(plat::Wnd dialog, int command, int notification) {
+    if (command == 1 || command == 2) {
+        EndAdmin(dialog);
+        return;
+    }
+    if (command == kList) {
+        if (notification != plat::notify::DoubleClicked) return;
+        command = kEditName;
+    }
+    int account = SelectedLineAccount(dialog);
+    if (account == 0) return;
+    switch (command) {
+    case kEditName:
+        selectedAccount = account;
+        EditName(dialog);
+        break;
+    case kColors:
+        selectedAccount = account;
+        RunNested(dialog, ShowAccountColors);
+        break;
+    case kDelete:
+        selectedAccount = account;
+        AskAndDelete(dialog);
+        break;
+    case kMoveUp:
+    case kMoveDown:
+        selectedAccount = account;
+        Move(dialog, command == kMoveUp ? -1 : 1);
+        break;
+    }
+}
+
+bool AccountAdminProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
+    SetCurrentWindow(dialog);
+    switch (id) {
+    case plat::msg::InitDialog:
+        InstallHelpHook();
+        CentreDialog();
+        FillAccountList(dialog);
+        SelectLineOf(dialog, 1);
+        return false;
+    case HelpRequestMessage:
+        ShowHelpTopic(kAdminHelpTopic);
+        return true;
+    case plat::msg::Command:
+        HandleCommand(dialog, int(plat::LowWord(p1)), int(plat::HighWord(p1)));
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void FillAccountList(plat::Wnd dialog) {
+    plat::SendControlMessage(dialog, kList, plat::listmsg::ResetContent);
+    for (int i = 1; i <= AccountCount(); ++i) {
+        std::string name(dataImage.account(i).name.view());
+        plat::SendControlMessage(dialog, kList, plat::listmsg::AddString, 0,
+                                 reinterpret_cast<std::intptr_t>(name.c_str()));
+    }
+}
+
+void ShowAccountAdmin() {
+    int oldCount = AccountCount();
+    plat::Wnd caller = CurrentWindow();
+    plat::DialogBox(AccountAdminTemplate(), mainWindow, AccountAdminProc);
+    SetCurrentWindow(caller);
+    RefreshMainMenu();
+    DestroyAccountButtons(oldCount);
+    plat::InvalidateRect(mainWindow, nullptr, true);
+    CreateAccountButtons();
+}
+
+} // namespace tjr

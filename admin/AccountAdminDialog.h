@@ -1,0 +1,19 @@
+// ACCOUNT_ADMIN: the list of accounts, from which an account is renamed, given its colours, moved up or
+// down in the order, or deleted. Every change applies to the data image at once.
+#pragma once
+
+#include "platform/api/Handles.h"
+
+namespace tjr {
+
+// The account (1-based slot) selected in the list: the one the rename and colour dialogs work on.
+extern int selectedAccount;
+
+// Command 320. Runs ACCOUNT_ADMIN owned by the main window, then rebuilds the main menu screen's
+// buttons for the new names, order and number of accounts.
+void ShowAccountAdmin();
+
+// Empties the dialog's account list and adds the names of accounts 1..accountCount in slot order.
+void FillAccountList(plat::Wnd dialog);
+
+} // namespace tjr

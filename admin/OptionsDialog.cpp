@@ -1,0 +1,86 @@
+#include "admin/OptionsDialog.h"
+
+#include "common/CurrentWindow.h"
+#include "common/DialogPlumbing.h"
+#include "platform/api/Dialog.h"
+#include "platform/api/Window.h"
+#include "resources/AdminDialogs.h"
+#include "shell/ProgramState.h"
+#include "store/AccountData.h"
+
+#include <cstdint>
+
+namespace tjr {
+
+namespace {
+
+using namespace options;
+
+constexpr int kOptionsHelpTopic = 27;
+
+// Marks the radio button of `format` and clears the other one.
+void ShowChoice(std::uint8_t format) {
+    bool dayFirst = format != kMonthDayYear;
+    CheckControl(dayFirst ? kDayMonthYearButton : kMonthDayYearButton);
+    UncheckControl(dayFirst ? kMonthDayYearButton : kDayMonthYearButton);
+}
+
+void Open(plat::Wnd dialog, std::uint8_t& chosenDateFormat) {
+    InstallHelpHook();
+    CentreDialog();
+    chosenDateFormat = dateFormatInEffect != kMonthDayYear ? kDayMonthYear : kMonthDayYear;
+    ShowChoice(chosenDateFormat);
+    // Only the date format is offered: the calculator path stays as the data file has it.
+    plat::ShowWindow(plat::GetControl(dialog, kCalculatorPathLabel), plat::Show::Hide);
+    plat::ShowWindow(plat::GetControl(dialog, kCalculatorPathField), plat::Show::Hide);
+}
+
+bool OptionsProc(std::uint8_t& chosenDateFormat, plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1) {
+    SetCurrentWindow(dialog);
+    switch (id) {
+    case plat::msg::InitDialog:
+        Open(dialog, chosenDateFormat);
+        return false;
+    case HelpRequestMessage:
+        ShowHelpTopic(kOptionsHelpTopic);
+        return true;
+    case plat::msg::Command:
+        break;
+    default:
+        return false;
+    }
+    int command = int(plat::LowWord(p1));
+    switch (command) {
+    case kMonthDayYearButton:
+    case kDayMonthYearButton:
+        chosenDateFormat = command == kDayMonthYearButton ? kDayMonthYear : kMonthDayYear;
+        ShowChoice(chosenDateFormat);
+        return true;
+    case 1:
+        dateFormatInEffect = chosenDateFormat;
+        dataImage.header.reserved13 = 0;
+        [[fallthrough]];
+    case 2:
+        RemoveHelpHook();
+        plat::EndDialog(dialog, command);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void ShowOptions() {
+    std::uint8_t chosenDateFormat = kMonthDayYear;
+    plat::Wnd caller = CurrentWindow();
+    plat::DialogBox(
+        OptionsTemplate(), mainWindow,
+        [&chosenDateFormat](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
+            return OptionsProc(chosenDateFormat, dialog, id, p1);
+        });
+    SetCurrentWindow(caller);
+    plat::InvalidateRect(mainWindow, nullptr, false);
+}
+
+} // namespace tjr
