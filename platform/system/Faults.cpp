@@ -74,7 +74,9 @@ std::optional<Error> ReadOutcome(std::string_view item, std::string_view outcome
     if (!outcome.empty() && (outcome.front() == '-' || (outcome.front() >= '0' && outcome.front() <= '9'))) {
         rule.figure = WholeNumber(outcome, true);
         if (!rule.figure) return ItemError(item, "the figure '" + std::string(outcome) + "' is not a number");
-        if (rule.use != 0) return ItemError(item, "a figure applies to every use; leave out @N");
+        const bool standing = std::find(std::begin(kStandingFigureCalls), std::end(kStandingFigureCalls),
+                                        rule.call) != std::end(kStandingFigureCalls);
+        if (standing && rule.use != 0) return ItemError(item, "a figure applies to every use; leave out @N");
         return std::nullopt;
     }
     for (const ErrorName& e : kErrorNames) {
@@ -128,27 +130,39 @@ Result<FaultPlan> ParseFaults(std::string_view list) {
     }
 }
 
-bool Faults::fail(std::string_view call, int* errorOut) {
+int Faults::countUse(std::string_view call) {
     auto counter = uses_.find(call);
     if (counter == uses_.end()) counter = uses_.emplace(std::string(call), 0).first;
-    const int use = ++counter->second;
-    // A rule for this very use outranks one for every use, so "write,write@2=ENOSPC" gives ENOSPC at the 2nd.
+    return ++counter->second;
+}
+
+// A rule for this very use outranks one for every use, so "write,write@2=ENOSPC" gives ENOSPC at the 2nd.
+const FaultRule* Faults::ruleFor(std::string_view call, int use, bool withFigures) const {
     const FaultRule* match = nullptr;
     for (const FaultRule& rule : plan_) {
-        if (rule.figure || rule.call != call) continue;
-        if (rule.use == use) {
-            match = &rule;
-            break;
-        }
+        if ((rule.figure && !withFigures) || rule.call != call) continue;
+        if (rule.use == use) return &rule;
         if (rule.use == 0 && !match) match = &rule;
     }
+    return match;
+}
+
+bool Faults::fail(std::string_view call, int* errorOut) {
+    const FaultRule* match = ruleFor(call, countUse(call), false);
     if (match && errorOut) *errorOut = match->error != 0 ? match->error : EIO;
     return match != nullptr;
 }
 
+FaultOutcome Faults::use(std::string_view call) {
+    const FaultRule* match = ruleFor(call, countUse(call), true);
+    if (!match) return {};
+    if (match->figure) return FaultOutcome{false, 0, match->figure};
+    return FaultOutcome{true, match->error != 0 ? match->error : EIO, std::nullopt};
+}
+
 std::optional<long long> Faults::figure(std::string_view call) const {
     for (const FaultRule& rule : plan_) {
-        if (rule.figure && rule.call == call) return rule.figure;
+        if (rule.figure && rule.use == 0 && rule.call == call) return rule.figure;
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 //   name=ERRNAME    every use fails with that error (ENOENT, ENOSPC, EIO, ...)
 //   name@N=ERRNAME  the Nth use fails with that error
 //   name=NUMBER     a call that reports a figure (free disk space) reports this one
+//   name@N=NUMBER   the Nth use reports this figure (a printer escape's result, as in newframe@1=-4)
 // A failing call without a named error fails with EIO. Several items may name the same call.
 #pragma once
 
@@ -22,9 +23,13 @@ namespace plat::sys {
 
 // Every call that can be made to fail. A service that honours a new fault adds its name here.
 inline constexpr std::string_view kFaultCalls[] = {
-    "registerclass", "open",   "create", "read",      "write",    "close", "flush",
-    "replace",       "delete", "copy",   "freespace", "truncate", "chdir", "mkdir",
+    "registerclass", "open",    "create",   "read",     "write",     "close",
+    "flush",         "replace", "delete",   "copy",     "freespace", "truncate",
+    "chdir",         "mkdir",   "startdoc", "newframe", "enddoc",    "printcancel",
 };
+
+// Calls whose figure stands for every use: for these, name@N=NUMBER is refused.
+inline constexpr std::string_view kStandingFigureCalls[] = {"freespace"};
 
 struct FaultRule {
     std::string call;
@@ -35,6 +40,13 @@ struct FaultRule {
 };
 
 using FaultPlan = std::vector<FaultRule>;
+
+// What one use of a call is to do: fail with an errno value, report a figure, or neither.
+struct FaultOutcome {
+    bool fails = false;
+    int error = 0;
+    std::optional<long long> figure;
+};
 
 // Reads a TJR_FAULTS list; the error names the offending item and why it is wrong.
 Result<FaultPlan> ParseFaults(std::string_view list);
@@ -47,10 +59,15 @@ public:
 
     // Counts one use of the call; true when this use is to fail, with its errno value in *errorOut.
     bool fail(std::string_view call, int* errorOut = nullptr);
-    // The figure that call is to report instead of the real one, if the list gave one.
+    // Counts one use of the call; what this use is to do, a figure for this use included.
+    FaultOutcome use(std::string_view call);
+    // The figure that call is to report on every use instead of the real one, if the list gave one.
     std::optional<long long> figure(std::string_view call) const;
 
 private:
+    int countUse(std::string_view call);
+    const FaultRule* ruleFor(std::string_view call, int use, bool withFigures) const;
+
     FaultPlan plan_;
     std::map<std::string, int, std::less<>> uses_;
 };

@@ -54,6 +54,22 @@ TEST(FaultsTest, FigureIsReportedAndDoesNotFailTheCall) {
     EXPECT_FALSE(faults.fail("freespace"));
 }
 
+TEST(FaultsTest, FigureForOneUseIsReportedAtThatUseOnly) {
+    Faults faults = Parsed("newframe@2=-4,startdoc=-1,enddoc@1");
+    EXPECT_EQ(faults.use("newframe").figure, std::nullopt);
+    const FaultOutcome second = faults.use("newframe");
+    EXPECT_EQ(second.figure, -4);
+    EXPECT_FALSE(second.fails);
+    EXPECT_EQ(faults.use("newframe").figure, std::nullopt);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(faults.use("startdoc").figure, -1);
+    const FaultOutcome failed = faults.use("enddoc");
+    EXPECT_TRUE(failed.fails);
+    EXPECT_EQ(failed.error, EIO);
+    EXPECT_FALSE(faults.use("enddoc").fails);
+    EXPECT_FALSE(faults.figure("newframe")); // a figure for one use is not a standing one
+}
+
 TEST(FaultsTest, EmptyListHasNoFaults) {
     Result<FaultPlan> plan = ParseFaults("");
     ASSERT_TRUE(plan);
