@@ -3,14 +3,13 @@
 #pragma once
 
 #include "platform/api/Drawing.h"
+#include "platform/gfx/Font.h"
 #include "platform/gfx/Image.h"
 
 #include <optional>
 #include <string_view>
 
 namespace plat::gfx {
-
-class Font;
 
 class Device {
 public:
@@ -29,6 +28,9 @@ public:
     virtual Color pixel(Point p) const = 0;
     // The pixels behind the device, for copying from it; none for a printer.
     virtual const Image* image() const { return nullptr; }
+    // The font that text in a stock font is measured and drawn with: the screen's own stock fonts, unless
+    // the device has fonts of its own (a printer).
+    virtual const Font& font(StockFont which) const { return stockFont(which); }
 };
 
 // A device that draws into an Image with the software rasterizer.

@@ -105,7 +105,7 @@ void DeviceContext::textOut(int x, int y, std::string_view text) {
     const std::optional<Color> background =
         backgroundMode_ == BackgroundMode::Opaque ? std::optional(backgroundColor_) : std::nullopt;
     if (textObserver_) textObserver_(Point{x, y}, text, textColor_, background);
-    const gfx::Font& font = gfx::stockFont(font_);
+    const gfx::Font& font = device_.font(font_);
     const int width = font.textWidth(text);
     const int shift = align_ == TextAlign::Center ? width / 2 : align_ == TextAlign::Right ? width : 0;
     const Point topLeft{translate(x, std::int64_t(origin_.x) - shift), translate(y, origin_.y)};
@@ -113,12 +113,12 @@ void DeviceContext::textOut(int x, int y, std::string_view text) {
 }
 
 Size DeviceContext::textExtent(std::string_view text) const {
-    const gfx::Font& font = gfx::stockFont(font_);
+    const gfx::Font& font = device_.font(font_);
     return {font.textWidth(text), font.metrics().height};
 }
 
 TextMetrics DeviceContext::textMetrics() const {
-    return gfx::stockFont(font_).metrics();
+    return device_.font(font_).metrics();
 }
 
 void DeviceContext::bitBlt(int x, int y, int width, int height, const DeviceContext& source, int sourceX,
