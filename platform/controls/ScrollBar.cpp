@@ -267,7 +267,7 @@ void SetRange(Wnd w, ScrollBarState& s, ScrollRange range, bool redraw) {
 int SetPosition(Wnd w, ScrollBarState& s, int position, bool redraw) {
     int old = s.position;
     s.position = std::clamp(position, s.range.min, s.range.max);
-    if (redraw && s.position != old) InvalidateRect(w, nullptr, false);
+    if (redraw) InvalidateRect(w, nullptr, false);
     return old;
 }
 
