@@ -23,6 +23,7 @@ set_target_properties(tjr PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_D
 file(GLOB tallyjar_core_test_sources CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_LIST_DIR}/tests/store/*.cpp
      ${CMAKE_CURRENT_LIST_DIR}/tests/common/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/tests/shell/*.cpp
      ${CMAKE_CURRENT_LIST_DIR}/tests/admin/*.cpp)
 add_executable(tallyjar_core_tests ${tallyjar_core_test_sources})
 target_link_libraries(tallyjar_core_tests PRIVATE tallyjar_core GTest::gtest GTest::gtest_main)
@@ -47,3 +48,6 @@ foreach(script ${tjr_scripts})
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/run-tjr-script.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
             ${script} ${PROJECT_BINARY_DIR}/tjr-runs)
 endforeach()
+
+# The help file sits beside the program, where the help engine looks for it.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/resources/TJR.HLP ${PROJECT_BINARY_DIR}/TJR.HLP COPYONLY)

@@ -23,9 +23,9 @@ namespace plat::sys {
 
 // Every call that can be made to fail. A service that honours a new fault adds its name here.
 inline constexpr std::string_view kFaultCalls[] = {
-    "registerclass", "open",    "create",   "read",     "write",     "close",
-    "flush",         "replace", "delete",   "copy",     "freespace", "truncate",
-    "chdir",         "mkdir",   "startdoc", "newframe", "enddoc",    "printcancel",
+    "registerclass", "open",     "create", "read",        "write",    "close", "flush",
+    "replace",       "delete",   "copy",   "freespace",   "truncate", "chdir", "mkdir",
+    "startdoc",      "newframe", "enddoc", "printcancel", "launch",
 };
 
 // Calls whose figure stands for every use: for these, name@N=NUMBER is refused.
