@@ -195,7 +195,7 @@ Rect DrawBox(DeviceContext& dc, const Rect& r, bool pressed) {
 
 // A solid triangle centred in face, pointing along the bar.
 void DrawArrowGlyph(DeviceContext& dc, const Rect& face, bool horizontal, Pointing pointing, Color c) {
-    int depth = std::max(1, std::min(face.width(), face.height()) / 4); // rows from tip to base
+    int depth = std::max(1, (std::min(face.width(), face.height()) + 1) / 4); // rows from tip to base
     int cx = face.left + face.width() / 2;
     int cy = face.top + face.height() / 2;
     Brush brush = SolidBrush(c);
