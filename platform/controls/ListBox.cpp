@@ -13,7 +13,7 @@
 #include "platform/api/Keys.h"
 #include "platform/controls/ControlState.h"
 #include "platform/controls/StylePainter.h"
-#include "platform/controls/TextMeasure.h"
+#include "platform/gfx/Font.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,7 +46,7 @@ bool IsLine(const ListState& s, std::intptr_t index) {
 }
 
 int LineHeight(Wnd w) {
-    return std::max(1, TextMeasure(GetWindowFont(w)).metrics().height);
+    return std::max(1, gfx::stockFont(GetWindowFont(w)).metrics().height);
 }
 
 // Lines that fit whole; a box lower than one line still counts one.
