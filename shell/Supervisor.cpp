@@ -31,13 +31,16 @@ std::string NormalizePassword(std::string_view entry) {
     return password;
 }
 
-std::string MasterResetCode() {
-    std::string code = plat::GetProfileString("Tallyjar", "ResetCode", "");
-    if (code.size() != kPasswordLength) return {};
-    for (char c : code) {
+std::string ResetCodeFromSetting(std::string_view value) {
+    if (value.size() != kPasswordLength) return {};
+    for (char c : value) {
         if (c < 'A' || c > 'Z') return {};
     }
-    return code;
+    return std::string(value);
+}
+
+std::string MasterResetCode() {
+    return ResetCodeFromSetting(plat::GetProfileString("Tallyjar", "ResetCode", ""));
 }
 
 void DrawKey() {

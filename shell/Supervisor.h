@@ -15,7 +15,10 @@ extern std::string pendingSupervisorPassword;
 
 // At most the first four characters, padded with spaces to four, 'a'..'z' upper-cased.
 std::string NormalizePassword(std::string_view entry);
-// The master reset code from the profile ([Tallyjar] ResetCode); empty unless exactly four letters A-Z.
+// The master reset code a ResetCode setting gives: the value itself when it is exactly four letters
+// A-Z, else empty (unset: then no entry is taken for a reset code).
+std::string ResetCodeFromSetting(std::string_view value);
+// The master reset code from the profile ([Tallyjar] ResetCode), as ResetCodeFromSetting reads it.
 std::string MasterResetCode();
 
 void ToggleSupervisorMode();
