@@ -40,6 +40,11 @@ add_executable(make-data-file ${CMAKE_CURRENT_LIST_DIR}/tools/MakeDataFile.cpp $
 target_link_libraries(make-data-file PRIVATE tallyjar_core)
 set_target_properties(make-data-file PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# Compares a UI script's screenshot with its reference picture (checks of the tjr scripts).
+add_executable(compare-png ${CMAKE_CURRENT_LIST_DIR}/tools/ComparePng.cpp)
+target_link_libraries(compare-png PRIVATE platform)
+set_target_properties(compare-png PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
 # UI scripts that drive tjr headless, each in a fresh data folder.
 file(GLOB tjr_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/*.tjs)
 foreach(script ${tjr_scripts})

@@ -1,7 +1,10 @@
 // Writes a KIDSDATA.TJR for tests and first runs from a few arguments:
 //   make-data-file FOLDER [format=0|1] [supervisor=PASS] [lastrun=YYMMDD] [today=YYMMDD]
-//                  [account=NAME:BALANCE_CENTS[:PASSWORD[:hide]]]...
-// Each account starts as a new account does: one "Starting Balance" entry dated `today`.
+//                  [account=NAME:BALANCE_CENTS[:PASSWORD[:FLAG,...]]]...
+// Each account starts as a new account does: one "Starting Balance" entry dated `today`. Flags:
+//   hide             the balance is hidden on the main menu screen
+//   deposit=CENTS    one more deposit dated `today` (repeatable: balances beyond one entry's limit)
+//   stored=CENTS     the current balance written, in place of the one the entries give
 //   make-data-file --dump FOLDER   prints the fields of FOLDER's KIDSDATA.TJR (tools/DataFileDump.h).
 #include "store/Balances.h"
 #include "store/DataFile.h"
@@ -39,13 +42,42 @@ std::string Password(const std::string& text) {
     return p;
 }
 
+void AddDeposit(tjr::AccountRecord& account, tjr::Amount cents, tjr::ShortDate date) {
+    tjr::RegisterEntry& e = account.entry(++account.entryCount);
+    e.kind = tjr::kDeposit;
+    e.date = date;
+    e.description.assign("Deposit                  ");
+    e.amount = cents;
+}
+
+// Applies an account's flags after its balance was computed; false for an unknown flag.
+bool ApplyFlags(tjr::AccountRecord& account, const std::string& flags, tjr::ShortDate today) {
+    for (const std::string& flag : Split(flags, ',')) {
+        std::size_t eq = flag.find('=');
+        std::string name = flag.substr(0, eq);
+        tjr::Amount cents = eq == std::string::npos ? 0 : std::atoi(flag.c_str() + eq + 1);
+        if (name == "hide") {
+            account.hideBalance = 1;
+        } else if (name == "deposit") {
+            AddDeposit(account, cents, today);
+            account.currentBalance = tjr::ComputeCurrentBalance(account);
+        } else if (name == "stored") {
+            account.currentBalance = cents;
+        } else if (!name.empty()) {
+            std::fprintf(stderr, "make-data-file: unknown account flag %s\n", flag.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--dump") return tjr::DumpDataFile(argv[2]);
     if (argc < 2) {
         std::fprintf(stderr, "usage: make-data-file FOLDER [format=N] [supervisor=PASS] [lastrun=YYMMDD] "
-                             "[today=YYMMDD] [account=NAME:CENTS[:PASSWORD[:hide]]]...\n");
+                             "[today=YYMMDD] [account=NAME:CENTS[:PASSWORD[:FLAG,...]]]...\n");
         return 2;
     }
     auto image = std::make_unique<tjr::DataImage>();
@@ -72,7 +104,7 @@ int main(int argc, char** argv) {
             tjr::InitialiseNewAccount(a, f[0], f.size() > 1 ? std::atoi(f[1].c_str()) : 0, today);
             a.currentBalance = tjr::ComputeCurrentBalance(a);
             if (f.size() > 2) a.password.assign(Password(f[2]));
-            if (f.size() > 3 && f[3] == "hide") a.hideBalance = 1;
+            if (f.size() > 3 && !ApplyFlags(a, f[3], today)) return 2;
         } else {
             std::fprintf(stderr, "make-data-file: unknown argument %s\n", arg.c_str());
             return 2;
