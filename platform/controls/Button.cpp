@@ -3,22 +3,20 @@
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
+#include "platform/controls/ButtonKinds.h"
 #include "platform/controls/ControlState.h"
 #include "platform/controls/StylePainter.h"
 
 namespace plat::controls {
 
-namespace {
-
-struct ButtonState {
-    bool pressed = false;   // the pressed look
-    bool mouseDown = false; // the mouse is captured since a press inside the button
-    bool spaceDown = false; // Space was pressed while the button had the focus
-    bool checked = false;   // kept for the check-box kinds
-};
-
 std::uint32_t ButtonType(Wnd w) {
     return GetWindowStyle(w) & buttonstyle::TypeMask;
+}
+
+namespace {
+
+bool IsOwnerDrawn(Wnd w) {
+    return ButtonType(w) == buttonstyle::OwnerDraw;
 }
 
 bool IsDefaultPushButton(Wnd w) {
@@ -28,7 +26,20 @@ bool IsDefaultPushButton(Wnd w) {
 void SetPressed(Wnd w, ButtonState& s, bool pressed) {
     if (s.pressed == pressed) return;
     s.pressed = pressed;
-    InvalidateRect(w, nullptr, false);
+    if (IsOwnerDrawn(w)) {
+        RequestOwnerDraw(w, s, drawaction::Select);
+    } else {
+        InvalidateRect(w, nullptr, false);
+    }
+}
+
+// The owner of an owner-drawn button is told of focus changes; the other kinds repaint their focus mark.
+void FocusChanged(Wnd w, const ButtonState& s) {
+    if (IsOwnerDrawn(w)) {
+        RequestOwnerDraw(w, s, drawaction::Focus);
+    } else {
+        InvalidateRect(w, nullptr, false);
+    }
 }
 
 void Click(Wnd w) {
@@ -45,7 +56,7 @@ void CancelPress(Wnd w, ButtonState& s) {
     SetPressed(w, s, false);
 }
 
-void Paint(Wnd w, const ButtonState& s) {
+void PaintPushButton(Wnd w, const ButtonState& s) {
     PaintDC dc(w);
     dc.selectFont(GetWindowFont(w));
     ButtonLook look;
@@ -56,7 +67,27 @@ void Paint(Wnd w, const ButtonState& s) {
     DrawPushButton(dc, GetClientRect(w), GetWindowText(w), look);
 }
 
+void Paint(Wnd w, const ButtonState& s) {
+    switch (ButtonType(w)) {
+    case buttonstyle::CheckBox:
+    case buttonstyle::RadioButton:
+        return PaintCheckButton(w, s);
+    case buttonstyle::GroupBox:
+        return PaintGroupBox(w);
+    case buttonstyle::OwnerDraw:
+        return PaintOwnerDrawButton(w, s);
+    default:
+        return PaintPushButton(w, s);
+    }
+}
+
+// A group box only labels the controls inside it: no press, no click.
+bool TakesInput(Wnd w) {
+    return ButtonType(w) != buttonstyle::GroupBox;
+}
+
 void MouseDown(Wnd w, ButtonState& s) {
+    if (!TakesInput(w)) return;
     if (GetFocus() != w) SetFocus(w);
     SetCapture(w);
     s.mouseDown = true;
@@ -78,7 +109,7 @@ void MouseUp(Wnd w, ButtonState& s, std::intptr_t position) {
 }
 
 void SpaceDown(Wnd w, ButtonState& s) {
-    if (s.mouseDown || s.spaceDown) return; // a held key repeats
+    if (s.mouseDown || s.spaceDown || !TakesInput(w)) return; // a held key repeats
     s.spaceDown = true;
     SetPressed(w, s, true);
 }
@@ -98,6 +129,15 @@ void SetButtonStyle(Wnd w, std::uintptr_t newStyle, bool redraw) {
 }
 
 unsigned DialogCode(Wnd w) {
+    switch (ButtonType(w)) {
+    case buttonstyle::CheckBox:
+    case buttonstyle::OwnerDraw:
+        return dlgcode::Button;
+    case buttonstyle::RadioButton:
+        return dlgcode::Button | dlgcode::RadioButton;
+    case buttonstyle::GroupBox:
+        return dlgcode::Static;
+    }
     return dlgcode::Button | (IsDefaultPushButton(w) ? dlgcode::DefPushButton : dlgcode::UndefPushButton);
 }
 
@@ -106,6 +146,7 @@ LResult HandleButtonMessage(Wnd w, ButtonState& s, MessageId id, std::uintptr_t 
     case buttonmsg::GetCheck:
         return s.checked ? 1 : 0;
     case buttonmsg::SetCheck:
+        if (s.checked != (p1 != 0)) InvalidateRect(w, nullptr, false);
         s.checked = p1 != 0;
         return 0;
     case buttonmsg::GetState:
@@ -160,11 +201,15 @@ LResult ButtonProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
         SpaceUp(w, *s);
         return 0;
     case msg::KillFocus:
+        CancelPress(w, *s);
+        FocusChanged(w, *s);
+        return 0;
     case msg::CancelMode:
         CancelPress(w, *s);
-        InvalidateRect(w, nullptr, false);
         return 0;
     case msg::SetFocus:
+        FocusChanged(w, *s);
+        return 0;
     case msg::Enable:
         InvalidateRect(w, nullptr, false);
         return 0;

@@ -11,10 +11,12 @@
 namespace plat::wm {
 
 namespace {
-// Static controls take no mouse input: a click on one belongs to the window below it.
+// Static controls and group boxes take no mouse input: a click on one belongs to the window below it.
 bool TransparentToMouse(const WindowObject& w) {
-    return w.windowClass && w.windowClass->definition.name == controlclass::Static &&
-           (w.style & staticstyle::TypeMask) != staticstyle::Icon;
+    if (!w.windowClass) return false;
+    const std::string& name = w.windowClass->definition.name;
+    if (name == controlclass::Button) return (w.style & buttonstyle::TypeMask) == buttonstyle::GroupBox;
+    return name == controlclass::Static && (w.style & staticstyle::TypeMask) != staticstyle::Icon;
 }
 
 WindowObject* DeepestChildAt(Session& s, WindowObject& w, Point screen) {
