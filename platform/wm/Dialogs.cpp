@@ -1,6 +1,6 @@
 // Dialogs: creation from templates, the dialog window procedure, the modal loop and the keyboard
-// handling that every dialog shares (Tab order, Enter for the default push button, Escape and Close for
-// command 2).
+// handling that every dialog shares (Tab order, arrows within a group of radio buttons, Enter for the
+// default push button, Escape and Close for command 2).
 #include "platform/wm/Dialogs.h"
 
 #include "platform/api/Controls.h"
@@ -8,6 +8,8 @@
 #include "platform/gfx/Font.h"
 #include "platform/wm/Frame.h"
 #include "platform/wm/Session.h"
+
+#include <algorithm>
 
 namespace plat::wm {
 
@@ -62,6 +64,58 @@ LResult DialogWindowProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p
         if (!Session::current().find(w)) return 0;
     }
     return DialogDefault(w, id, p1, p2);
+}
+
+bool IsRadioButton(Wnd w) {
+    return w && (SendMessage(w, msg::GetDialogCode) & dlgcode::RadioButton);
+}
+
+// The controls of member's group: from the nearest control at or before it with style::Group up to the
+// next control with style::Group.
+std::vector<Wnd> GroupOf(Wnd dialog, Wnd member) {
+    std::vector<Wnd> children = GetChildren(dialog);
+    auto at = std::find(children.begin(), children.end(), member);
+    if (at == children.end()) return {};
+    auto starts = [](Wnd c) { return (GetWindowStyle(c) & style::Group) != 0; };
+    auto first = at;
+    while (first != children.begin() && !starts(*first))
+        --first;
+    auto last = std::find_if(at + 1, children.end(), starts);
+    return {first, last};
+}
+
+std::vector<Wnd> RadioButtonsOfGroup(Wnd dialog, Wnd member) {
+    std::vector<Wnd> radios;
+    for (Wnd c : GroupOf(dialog, member)) {
+        if (IsWindowVisible(c) && IsWindowEnabled(c) && IsRadioButton(c)) radios.push_back(c);
+    }
+    return radios;
+}
+
+// Up and Left move to the previous radio button of the group, Down and Right to the next, round the ends.
+Wnd NextRadioButton(Wnd dialog, Wnd from, bool backwards) {
+    std::vector<Wnd> radios = RadioButtonsOfGroup(dialog, from);
+    auto it = std::find(radios.begin(), radios.end(), from);
+    if (it == radios.end()) return {};
+    std::size_t i = std::size_t(it - radios.begin());
+    std::size_t n = radios.size();
+    return radios[backwards ? (i + n - 1) % n : (i + 1) % n];
+}
+
+// Tab leaves a group of radio buttons as a whole; in a group of exclusive buttons only the checked one
+// takes the focus.
+Wnd NextTabTarget(Wnd dialog, Wnd from, bool backwards) {
+    std::vector<Wnd> leaving = IsRadioButton(from) ? GroupOf(dialog, from) : std::vector<Wnd>{};
+    Wnd next = NextTabStop(dialog, from, backwards);
+    for (std::size_t tries = GetChildren(dialog).size(); tries > 0 && next != from; --tries) {
+        if (std::find(leaving.begin(), leaving.end(), next) == leaving.end()) break;
+        next = NextTabStop(dialog, next, backwards);
+    }
+    if (!IsRadioButton(next)) return next;
+    for (Wnd r : RadioButtonsOfGroup(dialog, next)) {
+        if (SendMessage(r, buttonmsg::GetCheck)) return r;
+    }
+    return next;
 }
 
 bool IsPushButton(Wnd w) {
@@ -229,8 +283,17 @@ bool IsDialogMessage(Wnd dialog, Message& m) {
         switch (int(m.p1)) {
         case key::Tab:
             if (wantsAll || (code & dlgcode::WantTab)) break;
-            if (Wnd next = NextTabStop(dialog, m.window, IsKeyDown(key::Shift))) wm::FocusControl(next);
+            if (Wnd next = wm::NextTabTarget(dialog, m.window, IsKeyDown(key::Shift))) wm::FocusControl(next);
             return true;
+        case key::Up:
+        case key::Down:
+        case key::Left:
+        case key::Right: {
+            if (wantsAll || (code & dlgcode::WantArrows) || !(code & dlgcode::RadioButton)) break;
+            bool backwards = m.p1 == std::uintptr_t(key::Up) || m.p1 == std::uintptr_t(key::Left);
+            if (Wnd next = wm::NextRadioButton(dialog, m.window, backwards)) wm::FocusControl(next);
+            return true;
+        }
         case key::Enter: {
             if (wantsAll) break;
             int id = wm::IsPushButton(m.window) ? GetControlId(m.window)
@@ -290,17 +353,20 @@ bool IsButtonChecked(Wnd dialog, int id) {
 }
 
 Wnd NextTabStop(Wnd dialog, Wnd from, bool backwards) {
-    std::vector<Wnd> stops;
-    for (Wnd c : GetChildren(dialog)) {
-        if (IsWindowVisible(c) && IsWindowEnabled(c) && (GetWindowStyle(c) & style::TabStop))
-            stops.push_back(c);
+    auto isStop = [](Wnd c) {
+        return IsWindowVisible(c) && IsWindowEnabled(c) && (GetWindowStyle(c) & style::TabStop);
+    };
+    std::vector<Wnd> children = GetChildren(dialog);
+    std::size_t n = children.size();
+    // The walk goes round from the control (which need not be a tab stop itself, as a radio button reached
+    // with the arrows); from no control it starts at the first, or backwards at the last.
+    std::size_t at = std::size_t(std::find(children.begin(), children.end(), from) - children.begin());
+    for (std::size_t step = 1; step <= n; ++step) {
+        std::size_t i =
+            at == n ? (backwards ? n - step : step - 1) : (backwards ? at + n - step : at + step) % n;
+        if (isStop(children[i])) return children[i];
     }
-    if (stops.empty()) return {};
-    auto it = std::find(stops.begin(), stops.end(), from);
-    if (it == stops.end()) return backwards ? stops.back() : stops.front();
-    std::size_t i = std::size_t(it - stops.begin());
-    std::size_t n = stops.size();
-    return stops[backwards ? (i + n - 1) % n : (i + 1) % n];
+    return {};
 }
 
 } // namespace plat
