@@ -82,50 +82,54 @@ plat::DialogTemplate AccountColorsTemplate() {
     t.caption = "Colors";
     t.x = 40;
     t.y = 40;
-    t.cx = 168;
-    t.cy = 106;
-    // The swatches are painted inside the two frames; their size follows from the frames' height.
+    t.cx = 198;
+    t.cy = 112;
+    // The swatches are painted inside the two frames, sized by the frames' height: 14 units high, a
+    // frame holds swatches at a pitch of 31 pixels, ten of them in 176 units.
     t.items = {
-        GroupBox("Register Row Background", kRowGroup, 8, 4, 152, 34),
-        {cc::Static, "", kRowSwatches, 14, 17, 70, 14, plat::staticstyle::BlackFrame},
-        GroupBox("Graph Bars", kBarGroup, 8, 44, 152, 34),
-        {cc::Static, "", kBarSwatches, 14, 57, 140, 14, plat::staticstyle::BlackFrame},
-        {cc::Button, "OK", 1, 30, 86, 48, 14, kOkStyle},
-        {cc::Button, "Cancel", 2, 90, 86, 48, 14, kButtonStyle},
+        GroupBox("Register Row Background", kRowGroup, 6, 4, 186, 36),
+        {cc::Static, "", kRowSwatches, 12, 17, 88, 14, plat::staticstyle::BlackFrame},
+        GroupBox("Graph Bars", kBarGroup, 6, 46, 186, 36),
+        {cc::Static, "", kBarSwatches, 12, 59, 176, 14, plat::staticstyle::BlackFrame},
+        {cc::Button, "OK", 1, 40, 90, 48, 14, kOkStyle},
+        {cc::Button, "Cancel", 2, 110, 90, 48, 14, kButtonStyle},
     };
     return t;
 }
 
+// The password fields are sized at run time to four fixed-pitch cells, their bottom near the bottom of
+// the template's rectangle; the labels beside them sit two units lower than the rectangle's top.
 plat::DialogTemplate PermissionsTemplate() {
     using namespace permissions;
     plat::DialogTemplate t;
     t.name = "PERMISSIONS";
     t.caption = "Passwords and Permissions";
-    t.x = 20;
-    t.y = 20;
-    t.cx = 300;
-    t.cy = 190;
+    t.x = 10;
+    t.y = 10;
+    t.cx = 350;
+    t.cy = 182;
     t.items = {
-        Icon("MOOSE1", 8, 6),
-        Icon("MOOSE1", 272, 6),
-        Label("Password", kNoId, 96, 30, 40),
-        Label("Supervisor", kNoId, 8, 44, 84),
-        {cc::Edit, "", kSupervisorField, 96, 42, 30, 12, kPasswordStyle},
+        Icon("MOOSE1", 8, 4),
+        Icon("MOOSE1", 322, 4),
+        Label("Password", kNoId, 90, 26, 40),
+        Label("Supervisor", kNoId, 6, 40, 80),
+        {cc::Edit, "", kSupervisorField, 90, 38, 30, 10, kPasswordStyle},
     };
     for (int i = 1; i <= 6; ++i) {
-        int y = 64 + (i - 1) * 16;
-        t.items.push_back(Label("", NameLabel(i), 8, y + 2, 84));
-        t.items.push_back({cc::Edit, "", PasswordField(i), 96, y, 30, 12, kPasswordStyle});
+        int y = 58 + (i - 1) * 16;
+        t.items.push_back(Label("", NameLabel(i), 6, y + 2, 80));
+        t.items.push_back({cc::Edit, "", PasswordField(i), 90, y, 30, 10, kPasswordStyle});
         t.items.push_back(
-            {cc::Button, "Supervisor Update Only", SupervisorOnlyBox(i), 134, y, 80, 12, kCheckStyle});
+            {cc::Button, "Supervisor Update Only", SupervisorOnlyBox(i), 118, y + 1, 110, 10, kCheckStyle});
         t.items.push_back(
-            {cc::Button, "Hide Main Menu Balance", HideBalanceBox(i), 216, y, 80, 12, kCheckStyle});
+            {cc::Button, "Hide Main Menu Balance", HideBalanceBox(i), 232, y + 1, 114, 10, kCheckStyle});
     }
-    t.items.push_back({cc::Button, "OK", 1, 88, 168, 48, 14, kOkStyle});
-    t.items.push_back({cc::Button, "Cancel", 2, 164, 168, 48, 14, kButtonStyle});
+    t.items.push_back({cc::Button, "OK", 1, 110, 160, 48, 14, kOkStyle});
+    t.items.push_back({cc::Button, "Cancel", 2, 192, 160, 48, 14, kButtonStyle});
     return t;
 }
 
+// The calculator path controls are part of the template, under the buttons; the dialog hides them.
 plat::DialogTemplate OptionsTemplate() {
     using namespace options;
     plat::DialogTemplate t;
@@ -134,17 +138,16 @@ plat::DialogTemplate OptionsTemplate() {
     t.x = 40;
     t.y = 40;
     t.cx = 160;
-    t.cy = 104;
-    // The calculator path controls are part of the template; the dialog hides them.
+    t.cy = 78;
     t.items = {
         GroupBox("Date Format", kNoId, 8, 4, 144, 44),
         {cc::Button, "Month - Day - Year ", kMonthDayYearButton, 16, 16, 120, 12,
          kRadioStyle | plat::style::Group},
         {cc::Button, "Day - Month - Year", kDayMonthYearButton, 16, 30, 120, 12, kRadioStyle},
+        {cc::Button, "OK", 1, 24, 56, 48, 14, kOkStyle},
+        {cc::Button, "Cancel", 2, 88, 56, 48, 14, kButtonStyle},
         Label("Calculator Path", kCalculatorPathLabel, 8, 54, 80),
         {cc::Edit, "", kCalculatorPathField, 8, 64, 144, 12, kFieldStyle},
-        {cc::Button, "OK", 1, 24, 84, 48, 14, kOkStyle},
-        {cc::Button, "Cancel", 2, 88, 84, 48, 14, kButtonStyle},
     };
     return t;
 }

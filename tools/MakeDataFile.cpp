@@ -5,6 +5,7 @@
 //   hide             the balance is hidden on the main menu screen
 //   deposit=CENTS    one more deposit dated `today` (repeatable: balances beyond one entry's limit)
 //   stored=CENTS     the current balance written, in place of the one the entries give
+//   row=CODE, bar=CODE   the register-row and graph-bar colours (palette codes)
 //   make-data-file --dump FOLDER   prints the fields of FOLDER's KIDSDATA.TJR (tools/DataFileDump.h).
 #include "store/Balances.h"
 #include "store/DataFile.h"
@@ -63,6 +64,8 @@ bool ApplyFlags(tjr::AccountRecord& account, const std::string& flags, tjr::Shor
             account.currentBalance = tjr::ComputeCurrentBalance(account);
         } else if (name == "stored") {
             account.currentBalance = cents;
+        } else if (name == "row" || name == "bar") {
+            (name == "row" ? account.rowColor : account.barColor) = tjr::PaletteCode(cents);
         } else if (!name.empty()) {
             std::fprintf(stderr, "make-data-file: unknown account flag %s\n", flag.c_str());
             return false;
