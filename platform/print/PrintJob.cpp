@@ -35,16 +35,12 @@ int ResultOfFileError(FileError error) {
 
 } // namespace
 
-std::unique_ptr<PrintJob> PrintJob::open(std::string_view port, std::string& error) {
+std::unique_ptr<PrintJob> PrintJob::open(std::string_view port) {
+    std::string error;
     auto font = PrinterFont::load(page::PrintableWidth / page::Columns, error);
     if (!font) return nullptr;
-    FileError fileError = FileError::None;
-    auto spool = SpoolFile::create(port, fileError);
-    if (!spool) {
-        error =
-            "cannot write the port " + std::string(port) + " (error " + std::to_string(int(fileError)) + ")";
-        return nullptr;
-    }
+    auto spool = SpoolFile::create(port);
+    if (!spool) return nullptr;
     return std::unique_ptr<PrintJob>(new PrintJob(std::move(font), std::move(spool)));
 }
 

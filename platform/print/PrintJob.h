@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -30,8 +31,8 @@ constexpr int BandsPerPage = 4;
 
 class PrintJob {
 public:
-    // A job printing to the file that port names; null with a one-line reason when it cannot be written.
-    static std::unique_ptr<PrintJob> open(std::string_view port, std::string& error);
+    // A job printing to the file that port names; null when it cannot be written (or the font is missing).
+    static std::unique_ptr<PrintJob> open(std::string_view port);
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;

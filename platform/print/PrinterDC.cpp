@@ -58,8 +58,7 @@ int PrinterDC::endDocument() {
 std::unique_ptr<PrinterDC> CreatePrinterDC(std::string_view driver, std::string_view /*device*/,
                                            std::string_view port) {
     if (!SameName(driver, PdfDriver)) return nullptr;
-    std::string error;
-    auto job = print::PrintJob::open(port, error);
+    auto job = print::PrintJob::open(port);
     if (!job) return nullptr;
     return std::make_unique<PrinterDC>(std::move(job));
 }

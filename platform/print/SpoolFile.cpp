@@ -14,23 +14,19 @@ std::string SpoolName(std::string_view target) {
 }
 
 // A target that can name a file: not empty, not a drive or folder path, not an existing folder.
-FileError TargetError(std::string_view target) {
-    if (target.empty() || target.back() == '\\' || target.back() == ':') return FileError::PathNotFound;
+bool CanNameAFile(std::string_view target) {
+    if (target.empty() || target.back() == '\\' || target.back() == ':') return false;
     const sys::HostPath host = sys::ResolveName(target);
-    if (host.error != FileError::None) return host.error;
     std::error_code ignored;
-    if (std::filesystem::is_directory(host.path, ignored)) return FileError::AccessDenied;
-    return FileError::None;
+    return host.error == FileError::None && !std::filesystem::is_directory(host.path, ignored);
 }
 
 } // namespace
 
-std::unique_ptr<SpoolFile> SpoolFile::create(std::string_view target, FileError& error) {
-    error = TargetError(target);
-    if (error != FileError::None) return nullptr;
+std::unique_ptr<SpoolFile> SpoolFile::create(std::string_view target) {
+    if (!CanNameAFile(target)) return nullptr;
     FileOpening created = CreateForWriting(SpoolName(target));
-    error = created.error;
-    if (error != FileError::None) return nullptr;
+    if (created.error != FileError::None) return nullptr;
     return std::unique_ptr<SpoolFile>(
         new SpoolFile(std::move(created.file), SpoolName(target), std::string(target)));
 }

@@ -14,9 +14,9 @@ namespace plat::print {
 
 class SpoolFile {
 public:
-    // Makes the spool file for a job printing to `target`; null with the error when the target cannot be
-    // written (a name that is no file, a folder, or a spool file that cannot be made).
-    static std::unique_ptr<SpoolFile> create(std::string_view target, FileError& error);
+    // Makes the spool file for a job printing to `target`; null when the target cannot be written (a name
+    // that is no file, a folder, or a spool file that cannot be made).
+    static std::unique_ptr<SpoolFile> create(std::string_view target);
     ~SpoolFile();
     SpoolFile(const SpoolFile&) = delete;
     SpoolFile& operator=(const SpoolFile&) = delete;
