@@ -124,8 +124,12 @@ bool ScriptRunner::isPlatformWindow(Wnd w) const {
 // Input meant for the program while one of the platform's windows (the help viewer, say) is active goes
 // to the program's window, brought forward first as a user would click it.
 void ScriptRunner::leavePlatformWindow() {
-    if (platformWindow_ || !isPlatformWindow(GetActiveWindow())) return;
-    if (Wnd w = target()) SetActiveWindow(w);
+    bool focusInPlatform = isPlatformWindow(GetTopLevel(GetFocus()));
+    if (platformWindow_ || (!isPlatformWindow(GetActiveWindow()) && !focusInPlatform)) return;
+    Wnd w = target();
+    if (!w) return;
+    SetActiveWindow(w);
+    if (isPlatformWindow(GetTopLevel(GetFocus()))) SetFocus(w);
 }
 
 Wnd ScriptRunner::target() const {

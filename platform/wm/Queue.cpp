@@ -12,7 +12,10 @@ namespace plat::wm {
 bool Session::peekMessage(Message& m, bool remove) {
     if (!queue_.empty()) {
         m = queue_.front();
-        if (remove) queue_.pop_front();
+        if (remove) {
+            queue_.pop_front();
+            current_ = m; // key states asked about from now on are those of this message
+        }
         return true;
     }
     if (quitCode_) {
@@ -36,10 +39,7 @@ bool Session::peekMessage(Message& m, bool remove) {
 
 bool Session::getMessage(Message& m) {
     for (;;) {
-        if (peekMessage(m, true)) {
-            current_ = m; // key states asked about from now on are those of this message
-            return m.id != msg::Quit;
-        }
+        if (peekMessage(m, true)) return m.id != msg::Quit;
         std::optional<std::uint32_t> timeout;
         if (!timers_.empty()) {
             std::uint32_t now = tickCount();
