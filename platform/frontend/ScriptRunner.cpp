@@ -235,7 +235,8 @@ bool ScriptRunner::runInput(const script::Action& action, InputSink& sink) {
 
 Wnd ScriptRunner::topLevelByCaption(const std::string& caption) {
     for (Wnd w : GetTopLevelWindows()) {
-        if (GetWindowText(w) == caption && IsWindowVisible(w)) return w;
+        if (GetWindowText(w) == caption && (GetWindowStyle(w) & style::Visible))
+            return w; // minimized ones too
     }
     fail("no window has the caption " + Quoted(caption));
 }
