@@ -22,11 +22,33 @@ public:
     virtual void hostClose() = 0;                     // the host window's close button
 };
 
+// The screen's pixels, composed on request a band of rows at a time: a front end copies them into the
+// host's buffer, so no full copy of the screen need be kept beside it.
+class ScreenSource {
+public:
+    virtual ~ScreenSource() = default;
+    virtual Size screenSize() const = 0;
+    // Composes the screen from row `top` into `band`, whose row 0 becomes screen row top; rows below
+    // the screen's bottom are left as they were.
+    virtual void composeBand(int top, gfx::Image& band) = 0;
+};
+
+// A ready picture shown as the screen.
+class ImageScreen final : public ScreenSource {
+public:
+    explicit ImageScreen(const gfx::Image& image) : image_(image) {}
+    Size screenSize() const override { return {image_.width(), image_.height()}; }
+    void composeBand(int top, gfx::Image& band) override;
+
+private:
+    const gfx::Image& image_;
+};
+
 class Frontend {
 public:
     virtual ~Frontend() = default;
     // Shows the screen as it is now.
-    virtual void present(const gfx::Image& screen) = 0;
+    virtual void present(ScreenSource& screen) = 0;
     // Waits for input, at most timeoutMs when given (a timer is due then), and passes it to the sink.
     virtual void waitForInput(InputSink& sink, std::optional<std::uint32_t> timeoutMs) = 0;
     // Takes pending input without waiting (a program that peeks at its queue while it works).

@@ -16,17 +16,16 @@ public:
     HeadlessFrontend() = default;
     void setDriver(IdleDriver driver) { driver_ = std::move(driver); }
 
-    void present(const gfx::Image& screen) override { screen_ = &screen; }
+    // Nothing is shown; a screenshot composes the screen when it is asked for.
+    void present(ScreenSource&) override {}
     void waitForInput(InputSink& sink, std::optional<std::uint32_t> timeoutMs) override;
     std::uint32_t tickCount() override { return ++clock_; }
 
     void advance(std::uint32_t ms) { clock_ += ms; }
-    const gfx::Image* lastScreen() const { return screen_; }
 
 private:
     IdleDriver driver_;
     std::uint32_t clock_ = 0;
-    const gfx::Image* screen_ = nullptr;
 };
 
 } // namespace plat::frontend

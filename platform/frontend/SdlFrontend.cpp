@@ -170,26 +170,26 @@ void WidenRow(std::uint32_t* host, const std::uint32_t* screen, int width, int s
         std::fill_n(host + x * scale, scale, screen[x]);
 }
 
-// Copies the screen into a surface of the screen's own pixel layout, nearest neighbour, and tells which
-// rows differed from what the surface held, so that only those go to the host.
-RowSpan CopyScaled(const gfx::Image& screen, SDL_Surface& surface, int scale) {
-    RowSpan changed;
-    const int width = std::min(screen.width(), surface.w / scale);
-    const int height = std::min(screen.height(), surface.h / scale);
+// Copies a band of screen rows, from screen row `top`, into a surface of the screen's own pixel layout,
+// nearest neighbour, and adds the rows that differed from what the surface held to `changed`, so that
+// only those go to the host.
+void CopyBandScaled(const gfx::Image& band, int top, SDL_Surface& surface, int scale, RowSpan& changed) {
+    const int width = std::min(band.width(), surface.w / scale);
+    const int height = std::min(band.height(), surface.h / scale - top);
     const std::size_t rowBytes = std::size_t(width) * std::size_t(scale) * sizeof(std::uint32_t);
     auto hostRow = [&](int row) {
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
                                                 std::size_t(row) * std::size_t(surface.pitch));
     };
     for (int y = 0; y < height; ++y) {
-        std::uint32_t* first = hostRow(y * scale);
-        if (RowShows(first, screen.row(y), width, scale)) continue;
-        changed.add(y);
-        WidenRow(first, screen.row(y), width, scale);
+        const int screenRow = top + y;
+        std::uint32_t* first = hostRow(screenRow * scale);
+        if (RowShows(first, band.row(y), width, scale)) continue;
+        changed.add(screenRow);
+        WidenRow(first, band.row(y), width, scale);
         for (int k = 1; k < scale; ++k)
-            std::memcpy(hostRow(y * scale + k), first, rowBytes);
+            std::memcpy(hostRow(screenRow * scale + k), first, rowBytes);
     }
-    return changed;
 }
 
 Size DisplaySize() {
@@ -226,11 +226,17 @@ public:
     }
     int scale() const override { return scale_; }
 
-    void present(const gfx::Image& screen) override {
+    void present(ScreenSource& screen) override {
         SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
         if (!surface) return; // the host has no surface for us right now; the next present tries again
+        const Size size = screen.screenSize();
+        if (band_.width() != size.width) band_ = gfx::Image(size.width, BandRows);
         if (IsXrgb32(*surface) && !SDL_MUSTLOCK(surface)) {
-            RowSpan changed = CopyScaled(screen, *surface, scale_);
+            RowSpan changed;
+            for (int top = 0; top < size.height; top += BandRows) {
+                screen.composeBand(top, band_);
+                CopyBandScaled(band_, top, *surface, scale_, changed);
+            }
             if (wholeWindowStale_) {
                 SDL_UpdateWindowSurface(window_.get());
             } else if (!changed.empty()) {
@@ -238,7 +244,10 @@ public:
                 SDL_UpdateWindowSurfaceRects(window_.get(), &rows, 1);
             }
         } else {
-            blitScaled(screen, *surface);
+            for (int top = 0; top < size.height; top += BandRows) {
+                screen.composeBand(top, band_);
+                blitScaled(band_, top, std::min(BandRows, size.height - top), *surface);
+            }
             SDL_UpdateWindowSurface(window_.get());
         }
         wholeWindowStale_ = false;
@@ -268,15 +277,16 @@ public:
     std::uint32_t tickCount() override { return SDL_GetTicks(); }
 
 private:
-    // Any other host pixel format: let SDL convert while it scales.
-    void blitScaled(const gfx::Image& screen, SDL_Surface& surface) {
-        // SDL only reads a blit's source, so the screen's pixels are lent without a copy.
-        SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint32_t*>(screen.pixels().data()), screen.width(), screen.height(), 32,
-            screen.width() * int(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888));
+    // Any other host pixel format: let SDL convert while it scales a band's first `rows` rows to their
+    // place from screen row `top`.
+    void blitScaled(gfx::Image& band, int top, int rows, SDL_Surface& surface) {
+        // SDL only reads a blit's source, so the band's pixels are lent without a copy.
+        SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(band.pixels().data(), band.width(), rows, 32,
+                                                             band.width() * int(sizeof(std::uint32_t)),
+                                                             SDL_PIXELFORMAT_ARGB8888));
         if (!source) return;
         SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect target{0, 0, screen.width() * scale_, screen.height() * scale_};
+        SDL_Rect target{0, top * scale_, band.width() * scale_, rows * scale_};
         SDL_BlitScaled(source.get(), nullptr, &surface, &target);
     }
 
@@ -347,6 +357,10 @@ private:
     }
 
     Size screen_;
+    // The rows composed at a time: small enough to stay in the cache, large enough that walking the
+    // windows once per band costs nothing.
+    static constexpr int BandRows = 16;
+    gfx::Image band_;
     int scale_ = 1;
     SdlVideo video_; // declared before the window, so the window goes first
     WindowPtr window_;

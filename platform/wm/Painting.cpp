@@ -134,12 +134,39 @@ void Session::drawFrames() {
     }
 }
 
-const gfx::Image& Session::compose() {
+namespace {
+
+// A minimized window: its class's icon, or a white square, above its caption.
+void DrawIcon(DeviceContext& dc, const WindowObject& w, const Rect& slot) {
+    Rect icon = Rect::fromSize(slot.left + (slot.width() - IconSize) / 2, slot.top + 2, IconSize, IconSize);
+    Bitmap classIcon = w.windowClass ? LoadIcon(w.windowClass->definition.iconName) : Bitmap{};
+    if (classIcon.isNull()) {
+        dc.selectBrush(stock::WhiteBrush);
+        dc.rectangle(icon.left, icon.top, icon.right, icon.bottom);
+    } else {
+        dc.drawBitmap(icon.left, icon.top, classIcon);
+    }
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    dc.setTextColor(colors::White);
+    dc.setTextAlign(TextAlign::Center);
+    dc.textOut((slot.left + slot.right) / 2, icon.bottom + 2, w.text);
+}
+
+} // namespace
+
+gfx::Image Session::compose() {
+    gfx::Image screen(screenSize_.width, screenSize_.height);
+    composeBand(0, screen);
+    return screen;
+}
+
+void Session::composeBand(int firstRow, gfx::Image& band) {
     drawFrames();
-    Color desktop = GetSysColor(SysColor::AppWorkspace);
-    gfx::ImageDevice screen(screen_);
-    screen.fillRect(screen_.bounds(), desktop, screen_.bounds());
-    int iconIndex = 0;
+    const Rect rows{0, firstRow, screenSize_.width, std::min(firstRow + band.height(), screenSize_.height)};
+    const Point toBand{0, -firstRow};
+    gfx::ImageDevice device(band);
+    const Rect clip = rows.offset(toBand.x, toBand.y);
+    device.fillRect(clip, GetSysColor(SysColor::AppWorkspace), clip);
     std::vector<WindowObject*> minimized;
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
         WindowObject* top = *it;
@@ -149,26 +176,14 @@ const gfx::Image& Session::compose() {
             continue;
         }
         Backing& b = backing(*top);
-        screen.blit(top->rect.topLeft(), b.image, b.image.bounds(), screen_.bounds(), false);
+        device.blit(Point{top->rect.left, top->rect.top + toBand.y}, b.image, b.image.bounds(), clip, false);
     }
-    for (WindowObject* top : minimized) {
-        Rect slot = IconSlot(iconIndex++, screenSize());
-        DeviceContext dc(screen, {0, 0}, screen_.bounds());
-        Rect icon =
-            Rect::fromSize(slot.left + (slot.width() - IconSize) / 2, slot.top + 2, IconSize, IconSize);
-        Bitmap classIcon = top->windowClass ? LoadIcon(top->windowClass->definition.iconName) : Bitmap{};
-        if (classIcon.isNull()) {
-            dc.selectBrush(stock::WhiteBrush);
-            dc.rectangle(icon.left, icon.top, icon.right, icon.bottom);
-        } else {
-            dc.drawBitmap(icon.left, icon.top, classIcon);
-        }
-        dc.setBackgroundMode(BackgroundMode::Transparent);
-        dc.setTextColor(colors::White);
-        dc.setTextAlign(TextAlign::Center);
-        dc.textOut((slot.left + slot.right) / 2, icon.bottom + 2, top->text);
+    for (std::size_t i = 0; i < minimized.size(); ++i) {
+        Rect slot = IconSlot(int(i), screenSize_);
+        if (slot.intersected(rows).isEmpty()) continue;
+        DeviceContext dc(device, toBand, clip);
+        DrawIcon(dc, *minimized[i], slot);
     }
-    return screen_;
 }
 
 // --- Placement -------------------------------------------------------------------------------------------
@@ -206,7 +221,7 @@ void Session::show(WindowObject& w, Show how) {
         if (!w.maximized && !w.minimized) w.restoreRect = w.rect;
         w.minimized = false;
         w.maximized = true;
-        moveWindow(w, Rect{0, 0, screen_.width(), screen_.height()}, true);
+        moveWindow(w, Rect{0, 0, screenSize_.width, screenSize_.height}, true);
         break;
     case Show::Restore:
         if (w.maximized) {

@@ -49,7 +49,7 @@ bool Session::getMessage(Message& m) {
                 })->due;
             timeout = due > now ? due - now : 0;
         }
-        frontend_.present(compose());
+        frontend_.present(*this);
         frontend_.waitForInput(*this, timeout);
     }
 }

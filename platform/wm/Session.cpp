@@ -22,8 +22,7 @@ constexpr std::uint32_t IndexMask = (1u << IndexBits) - 1;
 WindowObject::~WindowObject() = default;
 
 Session::Session(Size screenSize, frontend::Frontend& frontend)
-    : frontend_(frontend),
-      screen_(screenSize.width, screenSize.height, GetSysColor(SysColor::AppWorkspace).pixel()) {
+    : frontend_(frontend), screenSize_(screenSize) {
     g_current = this;
     RegisterDialogClass();
     RegisterMenuPopupClass();

@@ -48,7 +48,7 @@ struct Timer {
     std::uint32_t due = 0;
 };
 
-class Session final : public frontend::InputSink {
+class Session final : public frontend::InputSink, public frontend::ScreenSource {
 public:
     Session(Size screenSize, frontend::Frontend& frontend);
     ~Session() override;
@@ -99,7 +99,8 @@ public:
     void configureDC(DeviceContext& dc, WindowObject& w);
     Rect dcClip(WindowObject& w, bool clipToClient) const;
     Point dcOrigin(WindowObject& w) const;
-    const gfx::Image& compose();
+    gfx::Image compose(); // the whole screen as it is now
+    void composeBand(int top, gfx::Image& band) override;
     void paintChildBorder(WindowObject& w);
     bool needsPaint() const;
 
@@ -133,7 +134,7 @@ public:
     // Answers whether a named platform call is to fail on purpose (the fault settings); none in tests.
     std::function<bool(std::string_view call)> faultCheck;
     void beep();
-    Size screenSize() const { return {screen_.width(), screen_.height()}; }
+    Size screenSize() const override { return screenSize_; }
 
     // InputSink.
     void mouseMove(Point screen) override;
@@ -161,7 +162,7 @@ private:
     unsigned modifierFlags() const;
 
     frontend::Frontend& frontend_;
-    gfx::Image screen_;
+    Size screenSize_;
     std::map<std::uint32_t, Backing> backings_; // by handle value of top-level windows
     std::vector<std::unique_ptr<WindowObject>> slots_;
     std::vector<std::uint32_t> generations_;

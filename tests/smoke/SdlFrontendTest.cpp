@@ -151,11 +151,41 @@ TEST_F(SdlFrontendTest, PresentScalesEachPixelToASquareAndFollowsChanges) {
             }
         }
     };
-    frontend->present(screen);
+    frontend::ImageScreen source(screen);
+    frontend->present(source);
     check("first frame");
     screen.set(3, 2, 0xFFFF0000u); // a change in the last row only
     screen.set(0, 1, 0xFF00FF00u);
-    frontend->present(screen);
+    frontend->present(source);
+    check("second frame");
+}
+
+// A screen taller than the rows the front end composes at a time: every row lands in its place.
+TEST_F(SdlFrontendTest, PresentCopiesEveryRowOfATallScreen) {
+    auto frontend = open({6, 50}, 1);
+    ASSERT_TRUE(frontend);
+    gfx::Image screen(6, 50);
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 6; ++x)
+            screen.set(x, y, 0xFF000000u | std::uint32_t(y * 256 + x + 1));
+    }
+    frontend::ImageScreen source(screen);
+    auto check = [&](const char* when) {
+        SDL_Surface* surface = SDL_GetWindowSurface(HostWindow());
+        ASSERT_TRUE(surface);
+        ASSERT_EQ(surface->format->BytesPerPixel, 4);
+        for (int y = 0; y < 50; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < 6; ++x)
+                ASSERT_EQ(row[x] & 0xFFFFFFu, screen.at(x, y) & 0xFFFFFFu) << when << " at " << x << "," << y;
+        }
+    };
+    frontend->present(source);
+    check("first frame");
+    screen.set(5, 49, 0xFFFF0000u);
+    screen.set(0, 17, 0xFF00FF00u);
+    frontend->present(source);
     check("second frame");
 }
 
@@ -273,9 +303,11 @@ TEST_F(SdlFrontendTest, ExitAfterFirstFrameClosesOnceTheFrameIsShown) {
     auto frontend = open({320, 240}, 1);
     ASSERT_TRUE(frontend);
     EXPECT_TRUE(feed(*frontend, {}).empty()) << "nothing shown yet";
-    frontend->present(gfx::Image(320, 240));
+    gfx::Image black(320, 240);
+    frontend::ImageScreen screen(black);
+    frontend->present(screen);
     EXPECT_EQ(feed(*frontend, {}), (std::vector<Recorded>{{"close"}}));
-    frontend->present(gfx::Image(320, 240));
+    frontend->present(screen);
     EXPECT_TRUE(feed(*frontend, {}).empty()) << "the close is asked for once";
 }
 

@@ -51,6 +51,29 @@ TEST_F(ScreenTest, DrawingOutsidePaintLandsAtOnceAndIsNotClippedByChildren) {
     EXPECT_EQ(screen.at(inButton.x, inButton.y), colors::Black.pixel());
 }
 
+// The real window's front end takes the screen a band of rows at a time; stacked, the bands must be the
+// whole screen, windows and minimized icons crossing a band's edge included.
+TEST_F(ScreenTest, BandsOfRowsStackUpToTheWholeScreen) {
+    makeWindow("Main", Rect::fromSize(5, 5, 630, 400));
+    Wnd other = makeWindow("Other", Rect::fromSize(100, 50, 200, 100));
+    pump();
+    ShowWindow(other, Show::Minimized);
+    pump();
+    const gfx::Image whole = session().compose();
+    for (int bandRows : {7, 16, 480}) {
+        gfx::Image band(whole.width(), bandRows, 0xFF123456u);
+        for (int top = 0; top < whole.height(); top += bandRows) {
+            session().composeBand(top, band);
+            for (int y = 0; y < bandRows && top + y < whole.height(); ++y) {
+                for (int x = 0; x < whole.width(); ++x) {
+                    ASSERT_EQ(band.at(x, y), whole.at(x, top + y))
+                        << "band of " << bandRows << " rows, screen pixel " << x << "," << top + y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ScreenTest, ADialogOverItsOwnerMatchesTheReferencePicture) {
     Wnd main = makeWindow("Reference Screen", Rect::fromSize(5, 5, 630, 400));
     pump();
