@@ -1,5 +1,7 @@
 // The process-wide table of registered pictures. It lives in a function-local static, so a registration
-// made during another file's static initialisation finds it ready.
+// made during another file's static initialisation finds it ready. Only the compressed pictures stay in
+// memory: each load decodes its own copy, which the caller may draw into, and which is gone when the
+// caller lets it go.
 #include "platform/api/Resources.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Png.h"
@@ -15,8 +17,6 @@ namespace {
 struct RegisteredPicture {
     const unsigned char* png = nullptr;
     std::size_t size = 0;
-    std::optional<std::shared_ptr<const gfx::Image>>
-        decoded; // empty until the first load; null if unreadable
 };
 
 std::string FoldCase(std::string_view name) {
@@ -31,30 +31,26 @@ std::map<std::string, RegisteredPicture>& Pictures() {
     return pictures;
 }
 
-std::shared_ptr<const gfx::Image> Decode(const std::string& name, const RegisteredPicture& picture) {
+Bitmap Decode(const std::string& name, const RegisteredPicture& picture) {
     std::string error;
     std::optional<gfx::Image> image = gfx::readPngFromMemory(picture.png, picture.size, error);
     if (!image) {
         std::fprintf(stderr, "picture %s: %s\n", name.c_str(), error.c_str());
-        return nullptr;
+        return {};
     }
-    return std::make_shared<const gfx::Image>(std::move(*image));
+    return Bitmap(std::make_shared<gfx::Image>(std::move(*image)));
 }
 
 } // namespace
 
 void RegisterPicture(std::string name, const unsigned char* png, std::size_t size) {
-    Pictures()[FoldCase(name)] = RegisteredPicture{png, size, std::nullopt};
+    Pictures()[FoldCase(name)] = RegisteredPicture{png, size};
 }
 
 Bitmap LoadBitmap(std::string_view name) {
     auto found = Pictures().find(FoldCase(name));
     if (found == Pictures().end()) return {};
-    RegisteredPicture& picture = found->second;
-    if (!picture.decoded) picture.decoded = Decode(found->first, picture);
-    const std::shared_ptr<const gfx::Image>& image = *picture.decoded;
-    if (!image) return {};
-    return Bitmap(std::make_shared<gfx::Image>(*image));
+    return Decode(found->first, found->second);
 }
 
 Bitmap LoadIcon(std::string_view name) {
