@@ -2,6 +2,8 @@
 // loaded font is plain data that any thread may draw with.
 #include "platform/gfx/Font.h"
 
+#include "platform/system/Cp1252Table.h" // header-only: gfx does not link platform_system
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -160,7 +162,8 @@ std::unique_ptr<Font> Font::load(const std::string& path, int pixelSize, std::st
 
     Glyphs glyphs;
     for (int ch = 1; ch < 256; ++ch) {
-        const FT_UInt index = FT_Get_Char_Index(face.get(), cp1252ToUnicode(static_cast<unsigned char>(ch)));
+        const FT_UInt index =
+            FT_Get_Char_Index(face.get(), sys::Cp1252ToUnicode(static_cast<unsigned char>(ch)));
         if (index == 0 || FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
             continue;
         glyphs[std::size_t(ch)] = copyGlyph(face->glyph);

@@ -32,8 +32,4 @@ public:
 bool loadStockFonts(std::string& error);
 const Font& stockFont(StockFont which);
 
-// Windows-1252 byte to Unicode code point, and back (0 when the code point has no byte).
-char32_t cp1252ToUnicode(unsigned char ch);
-unsigned char unicodeToCp1252(char32_t cp);
-
 } // namespace plat::gfx

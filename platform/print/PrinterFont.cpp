@@ -1,5 +1,7 @@
 #include "platform/print/PrinterFont.h"
 
+#include "platform/system/Cp1252Table.h"
+
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <ft2build.h>
@@ -59,7 +61,7 @@ cairo_font_face_t* LoadFace(std::array<unsigned, 256>& glyphs, std::string& erro
     for (int ch = 0; ch < 256; ++ch)
         glyphs[std::size_t(ch)] =
             ch == 0 ? 0
-                    : FT_Get_Char_Index(owner->face, gfx::cp1252ToUnicode(static_cast<unsigned char>(ch)));
+                    : FT_Get_Char_Index(owner->face, sys::Cp1252ToUnicode(static_cast<unsigned char>(ch)));
     cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(owner->face, 0);
     if (cairo_font_face_set_user_data(face, &FaceOwnerKey, owner.get(), ReleaseFaceOwner) !=
         CAIRO_STATUS_SUCCESS) {

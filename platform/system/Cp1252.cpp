@@ -6,13 +6,6 @@ namespace plat::sys {
 
 namespace {
 
-// The characters of bytes 0x80-0x9F.
-constexpr char32_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += char(c);
@@ -58,19 +51,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
 }
 
 } // namespace
-
-char32_t Cp1252ToUnicode(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t(byte);
-}
-
-std::optional<unsigned char> UnicodeToCp1252(char32_t character) {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-        return static_cast<unsigned char>(character);
-    for (int i = 0; i < 32; ++i) {
-        if (kHighControls[i] == character) return static_cast<unsigned char>(0x80 + i);
-    }
-    return std::nullopt;
-}
 
 std::string Cp1252ToUtf8(std::string_view text) {
     std::string out;

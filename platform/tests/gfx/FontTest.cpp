@@ -51,19 +51,6 @@ TEST_F(StockFonts, FixedFontHasEightPixelCells) {
     EXPECT_EQ(font.textWidth("Total: 12.50"), 12 * 8);
 }
 
-TEST(Cp1252, HighControlBytesAreTypographicMarks) {
-    EXPECT_EQ(cp1252ToUnicode(0x80), U'\u20AC');
-    EXPECT_EQ(cp1252ToUnicode(0x93), U'\u201C');
-    EXPECT_EQ(cp1252ToUnicode(0x94), U'\u201D');
-    EXPECT_EQ(cp1252ToUnicode(0xE9), U'\u00E9');
-    EXPECT_EQ(unicodeToCp1252(U'\u20AC'), 0x80);
-    EXPECT_EQ(unicodeToCp1252(U'\u201D'), 0x94);
-    EXPECT_EQ(unicodeToCp1252(U'\u0080'), 0);
-    EXPECT_EQ(unicodeToCp1252(U'\u4E2D'), 0);
-    for (int byte = 1; byte < 256; ++byte)
-        EXPECT_EQ(unicodeToCp1252(cp1252ToUnicode(byte)), byte);
-}
-
 // The pixels a text leaves on a white image, drawn in black at (2, 1).
 std::vector<std::uint32_t> inked(const Font& font, const std::string& text) {
     Image image(40, 20, Paper);

@@ -31,6 +31,22 @@ TEST(Cp1252Test, MapsTheHighBytesToTheirCharacters) {
     }
 }
 
+TEST(Cp1252Test, HighControlBytesAreTypographicMarks) {
+    EXPECT_EQ(Cp1252ToUnicode(0x80), U'\u20AC');
+    EXPECT_EQ(Cp1252ToUnicode(0x93), U'\u201C');
+    EXPECT_EQ(Cp1252ToUnicode(0x94), U'\u201D');
+    EXPECT_EQ(Cp1252ToUnicode(0xE9), U'\u00E9');
+    EXPECT_EQ(UnicodeToCp1252(U'\u20AC'), 0x80);
+    EXPECT_EQ(UnicodeToCp1252(U'\u201D'), 0x94);
+    EXPECT_FALSE(UnicodeToCp1252(U'\u0080').has_value());
+    EXPECT_FALSE(UnicodeToCp1252(U'\u4E2D').has_value());
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::optional<unsigned char> back = UnicodeToCp1252(Cp1252ToUnicode(byte));
+        ASSERT_TRUE(back) << byte;
+        EXPECT_EQ(*back, byte);
+    }
+}
+
 TEST(Cp1252Test, CharacterOutsideWindows1252IsNamed) {
     const struct {
         const char* utf8;
