@@ -2,15 +2,14 @@
 // and the register's commands are built on this.
 #include "register/RegisterScreen.h"
 
-#include "accessories/About.h"
 #include "common/DialogPlumbing.h"
-#include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
 #include "platform/api/Window.h"
-#include "resources/Menus.h"
+#include "shell/HelpMenu.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/Metrics.h"
 #include "shell/ProgramState.h"
+#include "shell/ScreenButtons.h"
 #include "store/AccountData.h"
 
 namespace tjr {
@@ -27,15 +26,10 @@ void EnterRegister() {
     plat::SetWindowMenu(mainWindow, registerMenu);
     plat::SetWindowText(mainWindow, workingCopy.name.view());
     const ScreenMetrics& m = metrics;
-    plat::CreateParams exit;
-    exit.className = plat::controlclass::Button;
-    exit.text = "Exit";
-    exit.style = plat::style::Child | plat::style::Visible;
-    exit.rect = plat::Rect::fromSize(71 * m.sysCharWidth, m.clientHeight() - (7 * m.sysLineHeight) / 2,
-                                     m.clientWidth() - 73 * m.sysCharWidth, 3 * m.sysLineHeight);
-    exit.parent = mainWindow;
-    exit.id = kExitId;
-    exitButton = plat::CreateWindow(exit);
+    exitButton = CreateScreenButton(
+        "Exit", kExitId,
+        plat::Rect::fromSize(71 * m.sysCharWidth, m.clientHeight() - (7 * m.sysLineHeight) / 2,
+                             m.clientWidth() - 73 * m.sysCharWidth, 3 * m.sysLineHeight));
     plat::InvalidateRect(mainWindow, nullptr, true);
 }
 
@@ -45,17 +39,13 @@ void RegisterHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
         return;
     }
     if (id != plat::msg::Command || plat::HighWord(p1) != 0) return;
-    switch (int(plat::LowWord(p1))) {
+    int command = int(plat::LowWord(p1));
+    switch (command) {
     case kExitId:
         mode = kMainMenuMode;
         break;
-    case cmd::HelpIndex:
-        ShowHelpIndex();
-        break;
-    case cmd::About:
-        ShowAbout();
-        break;
     default:
+        RunHelpMenuCommand(command);
         break;
     }
 }
@@ -65,8 +55,7 @@ void PaintRegister() {
 }
 
 void RemoveRegisterControls() {
-    if (exitButton) plat::DestroyWindow(exitButton);
-    exitButton = {};
+    DestroyScreenButton(exitButton);
 }
 
 } // namespace tjr

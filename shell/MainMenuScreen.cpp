@@ -1,6 +1,5 @@
 #include "shell/MainMenuScreen.h"
 
-#include "accessories/About.h"
 #include "admin/AccountAdminDialog.h"
 #include "admin/CreateAccountDialog.h"
 #include "admin/OptionsDialog.h"
@@ -9,15 +8,16 @@
 #include "common/DateText.h"
 #include "common/DialogPlumbing.h"
 #include "common/TrimSpaces.h"
-#include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
 #include "platform/api/Resources.h"
 #include "platform/api/System.h"
 #include "platform/api/Window.h"
 #include "register/RegisterScreen.h"
 #include "resources/Menus.h"
+#include "shell/HelpMenu.h"
 #include "shell/Metrics.h"
 #include "shell/ProgramState.h"
+#include "shell/ScreenButtons.h"
 #include "shell/Supervisor.h"
 #include "store/AccountData.h"
 
@@ -34,17 +34,6 @@ std::array<plat::Wnd, kMaxAccounts> accountButtons;
 plat::Wnd exitButton;
 // Set by Ctrl+Home, cleared by the next paint.
 bool showDiagnostics = false;
-
-plat::Wnd MakeButton(std::string_view text, int id, plat::Rect rect) {
-    plat::CreateParams p;
-    p.className = plat::controlclass::Button;
-    p.text = std::string(text);
-    p.style = plat::style::Child | plat::style::Visible;
-    p.rect = rect;
-    p.parent = mainWindow;
-    p.id = id;
-    return plat::CreateWindow(p);
-}
 
 void OpenAccount(int account) {
     const AccountRecord& slot = dataImage.account(account);
@@ -79,7 +68,8 @@ void CreateAccountButton(int i) {
     int cw = metrics.sysCharWidth;
     int ch = metrics.sysLineHeight;
     plat::Rect r = plat::Rect::fromSize(42 * cw, 2 * ch + ((i - 1) * 5 * ch) / 2, 30 * cw, 2 * ch);
-    accountButtons[i - 1] = MakeButton(dataImage.account(i).name.view(), kFirstAccountButtonId + i - 1, r);
+    accountButtons[i - 1] =
+        CreateScreenButton(dataImage.account(i).name.view(), kFirstAccountButtonId + i - 1, r);
 }
 
 void CreateAccountButtons() {
@@ -88,7 +78,7 @@ void CreateAccountButtons() {
     for (int i = 1; i <= dataImage.header.accountCount; ++i)
         CreateAccountButton(i);
     int height = metrics.clientHeight();
-    exitButton = MakeButton(
+    exitButton = CreateScreenButton(
         "Exit", kExitButtonId,
         plat::Rect::fromSize(42 * cw, height - (7 * ch) / 2, metrics.clientWidth() - 44 * cw, 3 * ch));
 }
@@ -98,12 +88,9 @@ void DestroyAccountButtons() {
 }
 
 void DestroyAccountButtons(int accountCount) {
-    if (exitButton) plat::DestroyWindow(exitButton);
-    exitButton = {};
-    for (int i = 1; i <= accountCount; ++i) {
-        if (accountButtons[i - 1]) plat::DestroyWindow(accountButtons[i - 1]);
-        accountButtons[i - 1] = {};
-    }
+    DestroyScreenButton(exitButton);
+    for (int i = 1; i <= accountCount; ++i)
+        DestroyScreenButton(accountButtons[i - 1]);
 }
 
 void PaintMainMenu() {
@@ -187,13 +174,8 @@ void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
     case cmd::Options:
         ShowOptions();
         break;
-    case cmd::HelpIndex:
-        ShowHelpIndex();
-        break;
-    case cmd::About:
-        ShowAbout();
-        break;
     default:
+        RunHelpMenuCommand(command);
         break;
     }
 }

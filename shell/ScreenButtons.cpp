@@ -1,0 +1,26 @@
+#include "shell/ScreenButtons.h"
+
+#include "platform/api/Dialog.h"
+#include "shell/ProgramState.h"
+
+#include <string>
+
+namespace tjr {
+
+plat::Wnd CreateScreenButton(std::string_view text, int id, plat::Rect rect) {
+    plat::CreateParams p;
+    p.className = plat::controlclass::Button;
+    p.text = std::string(text);
+    p.style = plat::style::Child | plat::style::Visible;
+    p.rect = rect;
+    p.parent = mainWindow;
+    p.id = id;
+    return plat::CreateWindow(p);
+}
+
+void DestroyScreenButton(plat::Wnd& button) {
+    if (button) plat::DestroyWindow(button);
+    button = {};
+}
+
+} // namespace tjr
