@@ -66,11 +66,15 @@ void FullRepaint(benchmark::State& state) {
     PaintEverything(session);
     const plat::Rect placement = plat::GetWindowRect(dialog);
     int paints = 0;
+    plat::gfx::Image band(640, 16); // composed a band at a time, as the real window's front end does
     for (auto _ : state) {
         plat::MoveWindow(dialog, placement, true); // redraws the caption bar and frame where they are
         plat::InvalidateRect(dialog, nullptr, true);
         paints = PaintEverything(session);
-        benchmark::DoNotOptimize(session.compose().pixels().data());
+        for (int top = 0; top < 480; top += band.height()) {
+            session.composeBand(top, band);
+            benchmark::DoNotOptimize(band.pixels().data());
+        }
     }
     // The dialog and each control paint once per repaint; fewer would mean the benchmark measures less.
     state.counters["windows_painted"] = paints;
