@@ -130,63 +130,44 @@ TEST_F(SdlFrontendTest, HostWindowIsScreenTimesScaleAndTakesTitle) {
     EXPECT_EQ((Size{w, h}), (Size{1920, 1440}));
 }
 
-TEST_F(SdlFrontendTest, PresentScalesEachPixelToASquareAndFollowsChanges) {
-    auto frontend = open({4, 3}, 2);
-    ASSERT_TRUE(frontend);
-    gfx::Image screen(4, 3);
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 4; ++x)
-            screen.set(x, y, 0xFF000000u | std::uint32_t(y * 4 + x + 1) * 0x010203u);
-    }
-    auto check = [&](const char* when) {
-        SDL_Surface* surface = SDL_GetWindowSurface(HostWindow());
-        ASSERT_TRUE(surface);
-        ASSERT_EQ(surface->format->BytesPerPixel, 4);
-        for (int y = 0; y < 6; ++y) {
-            auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < 8; ++x) {
-                EXPECT_EQ(row[x] & 0xFFFFFFu, screen.at(x / 2, y / 2) & 0xFFFFFFu)
-                    << when << " at host pixel " << x << "," << y;
-            }
+// Whether the host window shows the screen, each pixel a square of scale x scale host pixels.
+void ExpectHostShows(const gfx::Image& screen, int scale, const char* when) {
+    SDL_Surface* surface = SDL_GetWindowSurface(HostWindow());
+    ASSERT_TRUE(surface);
+    ASSERT_EQ(surface->format->BytesPerPixel, 4);
+    for (int y = 0; y < screen.height() * scale; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                           y * surface->pitch);
+        for (int x = 0; x < screen.width() * scale; ++x) {
+            ASSERT_EQ(row[x] & 0xFFFFFFu, screen.at(x / scale, y / scale) & 0xFFFFFFu)
+                << when << " at host pixel " << x << "," << y;
         }
-    };
-    frontend::ImageScreen source(screen);
-    frontend->present(source);
-    check("first frame");
-    screen.set(3, 2, 0xFFFF0000u); // a change in the last row only
-    screen.set(0, 1, 0xFF00FF00u);
-    frontend->present(source);
-    check("second frame");
+    }
 }
 
-// A screen taller than the rows the front end composes at a time: every row lands in its place.
-TEST_F(SdlFrontendTest, PresentCopiesEveryRowOfATallScreen) {
-    auto frontend = open({6, 50}, 1);
-    ASSERT_TRUE(frontend);
-    gfx::Image screen(6, 50);
-    for (int y = 0; y < 50; ++y) {
-        for (int x = 0; x < 6; ++x)
-            screen.set(x, y, 0xFF000000u | std::uint32_t(y * 256 + x + 1));
-    }
-    frontend::ImageScreen source(screen);
-    auto check = [&](const char* when) {
-        SDL_Surface* surface = SDL_GetWindowSurface(HostWindow());
-        ASSERT_TRUE(surface);
-        ASSERT_EQ(surface->format->BytesPerPixel, 4);
-        for (int y = 0; y < 50; ++y) {
-            auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < 6; ++x)
-                ASSERT_EQ(row[x] & 0xFFFFFFu, screen.at(x, y) & 0xFFFFFFu) << when << " at " << x << "," << y;
-        }
+// A small screen scaled up, and one taller than the rows the front end composes at a time; the second
+// frame changes a pixel in the last row and one in an earlier row.
+TEST_F(SdlFrontendTest, PresentScalesEachPixelToASquareAndFollowsChanges) {
+    struct Case {
+        Size size;
+        int scale;
     };
-    frontend->present(source);
-    check("first frame");
-    screen.set(5, 49, 0xFFFF0000u);
-    screen.set(0, 17, 0xFF00FF00u);
-    frontend->present(source);
-    check("second frame");
+    for (Case c : {Case{{4, 3}, 2}, Case{{6, 50}, 1}}) {
+        auto frontend = open(c.size, c.scale);
+        ASSERT_TRUE(frontend);
+        gfx::Image screen(c.size.width, c.size.height);
+        for (int y = 0; y < c.size.height; ++y) {
+            for (int x = 0; x < c.size.width; ++x)
+                screen.set(x, y, 0xFF000000u | std::uint32_t(y * c.size.width + x + 1) * 0x010203u);
+        }
+        frontend::ImageScreen source(screen);
+        frontend->present(source);
+        ExpectHostShows(screen, c.scale, "first frame");
+        screen.set(c.size.width - 1, c.size.height - 1, 0xFFFF0000u);
+        screen.set(0, 1, 0xFF00FF00u);
+        frontend->present(source);
+        ExpectHostShows(screen, c.scale, "second frame");
+    }
 }
 
 TEST_F(SdlFrontendTest, MouseMapsBackByTheScaleAndOnlyTheLeftButtonCounts) {
