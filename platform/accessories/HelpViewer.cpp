@@ -1,6 +1,7 @@
 #include "platform/accessories/HelpViewer.h"
 
 #include "platform/accessories/PlatformWindow.h"
+#include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
 #include "platform/controls/ControlState.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::uint32_t ViewerStyle = style::Overlapped;
 constexpr int Margin = 8;
-constexpr int TrackWidth = 10;
 constexpr Color TitleColor = colors::Navy;
 
 struct ViewerState {
@@ -24,6 +24,7 @@ struct ViewerState {
     std::vector<HelpLine> lines;
     int top = 0;                      // the first line shown
     std::optional<int> chosenContext; // the index entry chosen with the keys
+    Wnd scrollBar;                    // at the right of the text, shown while the page does not fit
 };
 
 ViewerState* State(Wnd w) {
@@ -39,29 +40,59 @@ int LineHeight() {
     return m.height + m.externalLeading;
 }
 
-Rect TextArea(Wnd w) {
+// The scroll bar stands inside the margin at the right, as high as the text beside it.
+Rect ScrollBarPlace(Wnd w) {
     Rect client = GetClientRect(w);
-    return {Margin, ButtonHeight() + 2 * Margin, client.right - Margin - TrackWidth - 2,
-            client.bottom - Margin};
+    int top = ButtonHeight() + 2 * Margin;
+    int right = std::max(Margin, client.right - Margin);
+    int left = std::max(Margin, right - GetSystemMetric(Metric::VScrollWidth));
+    return {left, top, right, std::max(top, client.bottom - Margin)};
 }
 
-Rect Track(Wnd w) {
-    Rect text = TextArea(w);
-    return {text.right + 2, text.top, text.right + 2 + TrackWidth, text.bottom};
+Rect TextArea(Wnd w) {
+    Rect bar = ScrollBarPlace(w);
+    return {Margin, bar.top, bar.left, bar.bottom};
 }
 
 int VisibleLines(Wnd w) {
     return std::max(1, TextArea(w).height() / LineHeight());
 }
 
+// What Page Up and Page Down move: a page less the line that stays in view.
+int PageLines(Wnd w) {
+    return std::max(1, VisibleLines(w) - 1);
+}
+
 int LastTop(Wnd w, const ViewerState& s) {
     return std::max(0, int(s.lines.size()) - VisibleLines(w));
+}
+
+void CreateScrollBar(Wnd w, ViewerState& s) {
+    CreateParams p;
+    p.className = controlclass::ScrollBar;
+    p.style = style::Child | scrollstyle::Vertical;
+    p.rect = ScrollBarPlace(w);
+    p.parent = w;
+    p.id = HelpScrollBar;
+    s.scrollBar = CreateWindow(p);
+}
+
+// Brings the bar's range and thumb in line with the view; like a list box's, it hides while all fits.
+void UpdateScrollBar(Wnd w, const ViewerState& s) {
+    if (!s.scrollBar) return;
+    int lastTop = LastTop(w, s);
+    SendMessage(s.scrollBar, scrollmsg::SetRange, PackScrollRange(0, lastTop), 0);
+    SendMessage(s.scrollBar, scrollmsg::SetPos, std::uintptr_t(s.top), 1);
+    bool needed = lastTop > 0;
+    bool shown = (GetWindowStyle(s.scrollBar) & style::Visible) != 0;
+    if (needed != shown) ShowWindow(s.scrollBar, needed ? Show::Normal : Show::Hide);
 }
 
 void ScrollTo(Wnd w, ViewerState& s, int top) {
     top = std::clamp(top, 0, LastTop(w, s));
     if (top == s.top) return;
     s.top = top;
+    UpdateScrollBar(w, s);
     InvalidateRect(w, nullptr, true);
 }
 
@@ -70,6 +101,7 @@ void LayOut(Wnd w, ViewerState& s) {
     s.lines = LayOutHelpPage(s.file.get(), s.page, std::max(1, TextArea(w).width()),
                              [&measure](std::string_view t) { return measure.width(t); });
     s.top = std::clamp(s.top, 0, LastTop(w, s));
+    UpdateScrollBar(w, s);
     InvalidateRect(w, nullptr, true);
 }
 
@@ -113,7 +145,7 @@ void Move(Wnd w, ViewerState& s, int delta) {
 }
 
 void KeyDown(Wnd w, ViewerState& s, int code) {
-    int page = std::max(1, VisibleLines(w) - 1);
+    int page = PageLines(w);
     switch (code) {
     case key::Up:
         return Move(w, s, -1);
@@ -138,13 +170,6 @@ void KeyDown(Wnd w, ViewerState& s, int code) {
 
 void Click(Wnd w, ViewerState& s, Point at) {
     SetFocus(w);
-    Rect track = Track(w);
-    if (track.contains(at) && LastTop(w, s) > 0) {
-        int page = std::max(1, VisibleLines(w) - 1);
-        int thumbTop = track.top + track.height() * s.top / int(s.lines.size());
-        ScrollTo(w, s, s.top + (at.y < thumbTop ? -page : page));
-        return;
-    }
     Rect text = TextArea(w);
     if (!text.contains(at) || s.page.kind != HelpPage::Kind::Index) return;
     std::size_t line = std::size_t(s.top + (at.y - text.top) / LineHeight());
@@ -176,18 +201,6 @@ void PaintLine(DeviceContext& dc, const HelpLine& line, const Rect& slot, bool c
     dc.textOut(slot.left, slot.top, line.text);
 }
 
-void PaintTrack(DeviceContext& dc, Wnd w, const ViewerState& s) {
-    Rect track = Track(w);
-    dc.fillRect(track, SolidBrush(GetSysColor(SysColor::ButtonFace)));
-    int total = int(s.lines.size());
-    int shown = VisibleLines(w);
-    if (total <= shown) return;
-    int thumbTop = track.top + track.height() * s.top / total;
-    int thumbBottom = track.top + track.height() * std::min(total, s.top + shown) / total;
-    dc.fillRect({track.left + 1, thumbTop, track.right - 1, std::max(thumbBottom, thumbTop + 4)},
-                SolidBrush(GetSysColor(SysColor::ButtonShadow)));
-}
-
 void Paint(Wnd w, const ViewerState& s) {
     PaintDC dc(w);
     Rect client = GetClientRect(w);
@@ -204,7 +217,6 @@ void Paint(Wnd w, const ViewerState& s) {
         bool chosen = line.kind == HelpLineKind::Entry && s.chosenContext == line.context;
         PaintLine(dc, line, slot, chosen);
     }
-    PaintTrack(dc, w, s);
 }
 
 void CreateButtons(Wnd w) {
@@ -224,10 +236,33 @@ void CreateButtons(Wnd w) {
     }
 }
 
+void Scrolled(Wnd w, ViewerState& s, int code, int position) {
+    switch (code) {
+    case scroll::LineUp:
+        return ScrollTo(w, s, s.top - 1);
+    case scroll::LineDown:
+        return ScrollTo(w, s, s.top + 1);
+    case scroll::PageUp:
+        return ScrollTo(w, s, s.top - PageLines(w));
+    case scroll::PageDown:
+        return ScrollTo(w, s, s.top + PageLines(w));
+    case scroll::ThumbTrack:
+    case scroll::ThumbPosition:
+        return ScrollTo(w, s, position);
+    case scroll::Top:
+        return ScrollTo(w, s, 0);
+    case scroll::Bottom:
+        return ScrollTo(w, s, LastTop(w, s));
+    default:
+        return;
+    }
+}
+
 LResult ViewerProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
     if (id == msg::Create) {
-        controls::AttachState<ViewerState>(w);
+        ViewerState& s = controls::AttachState<ViewerState>(w);
         CreateButtons(w);
+        CreateScrollBar(w, s);
         return 0;
     }
     ViewerState* s = State(w);
@@ -240,6 +275,7 @@ LResult ViewerProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
         Paint(w, *s);
         return 0;
     case msg::Size:
+        if (s->scrollBar) MoveWindow(s->scrollBar, ScrollBarPlace(w), true);
         LayOut(w, *s);
         return 0;
     case msg::Command:
@@ -255,6 +291,10 @@ LResult ViewerProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
         return 0;
     case msg::LButtonDown:
         Click(w, *s, UnpackPoint(p2));
+        return 0;
+    case msg::VScroll:
+        if (Wnd{std::uint32_t(p2)} == s->scrollBar)
+            Scrolled(w, *s, int(LowWord(p1)), int(std::int16_t(HighWord(p1))));
         return 0;
     default:
         return DefaultWindowProc(w, id, p1, p2);

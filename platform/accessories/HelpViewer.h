@@ -1,6 +1,6 @@
 // The help viewer: a top-level window "Tallyjar Help" with an Index and a Close button over the page it
-// shows. The page scrolls with Up, Down, Page Up, Page Down, Home and End, or by clicking the bar at the
-// right above or below its thumb. On the index, Up and Down choose an entry and Enter or a click opens it.
+// shows. The page scrolls with Up, Down, Page Up, Page Down, Home and End, or with the scroll bar at its
+// right. On the index, Up and Down choose an entry and Enter or a click opens it.
 #pragma once
 
 #include "platform/accessories/HelpFile.h"
@@ -16,6 +16,7 @@ inline constexpr const char* HelpViewerTitle = "Tallyjar Help";
 inline constexpr const char* HelpViewerClass = "PlatformHelpViewer";
 inline constexpr int HelpIndexButton = 1;
 inline constexpr int HelpCloseButton = 2;
+inline constexpr int HelpScrollBar = 3;
 
 void RegisterHelpViewerClass();
 

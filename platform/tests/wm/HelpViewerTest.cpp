@@ -1,11 +1,13 @@
 // The help engine: help files parsed and found ignoring case, the viewer on a topic, on the index and on
-// what it cannot show, its scrolling, Quit, and the UI-script runner's `expect help`.
+// what it cannot show, its scrolling with the keys and its scroll bar, Quit, and the UI-script runner's
+// `expect help`.
 #include "AccessoriesFixture.h"
 
 #include "platform/accessories/HelpFile.h"
 #include "platform/accessories/HelpViewer.h"
 #include "platform/api/Help.h"
 #include "platform/api/Keys.h"
+#include "platform/controls/ScrollBarGeometry.h"
 
 namespace plat::testing {
 namespace {
@@ -84,6 +86,16 @@ protected:
     void press(int keyCode) {
         session().key(keyCode, true);
         session().key(keyCode, false);
+        repaint();
+    }
+    // A topic far longer than the viewer: its title and rule, then "Line 1" to "Line 60" with a blank
+    // line between them, so "Line k" is line 2k.
+    void showLongTopic() {
+        std::string text = "@topic 30 Long\n";
+        for (int i = 1; i <= 60; ++i)
+            text += "Line " + std::to_string(i) + "\n\n";
+        folder_.write("LONG.HLP", text);
+        ShowHelp(owner_, "LONG.HLP", HelpCommand::Context, 30);
         repaint();
     }
     bool viewerDrew(std::string_view text) const { return observer_.drew(FindHelpViewer(), text); }
@@ -166,12 +178,7 @@ TEST_F(HelpViewerTest, WhatCannotBeShownIsOneClearLine) {
 }
 
 TEST_F(HelpViewerTest, LongTopicsScrollWithTheKeys) {
-    std::string text = "@topic 30 Long\n";
-    for (int i = 1; i <= 60; ++i)
-        text += "Line " + std::to_string(i) + "\n\n";
-    folder_.write("LONG.HLP", text);
-    ShowHelp(owner_, "LONG.HLP", HelpCommand::Context, 30);
-    repaint();
+    showLongTopic();
     EXPECT_TRUE(viewerDrew("Line 1"));
     EXPECT_FALSE(viewerDrew("Line 60"));
 
@@ -185,6 +192,84 @@ TEST_F(HelpViewerTest, LongTopicsScrollWithTheKeys) {
     press(key::Down);
     press(key::Down);
     EXPECT_FALSE(viewerDrew("Long"));
+}
+
+// The bar's arrows, page areas and thumb move the first line shown, the keys move the bar's thumb, and
+// the bar hides when the page fits.
+TEST_F(HelpViewerTest, LongTopicsScrollWithTheScrollBar) {
+    showLongTopic();
+    Wnd bar = GetControl(FindHelpViewer(), accessories::HelpScrollBar);
+    ASSERT_TRUE(IsWindowVisible(bar));
+    auto position = [bar] { return int(SendMessage(bar, scrollmsg::GetPos)); };
+    auto centreOf = [bar](controls::ScrollPart part) {
+        Rect client = GetClientRect(bar);
+        controls::ScrollBarGeometry g(
+            {client.width(), client.height()}, false,
+            UnpackScrollRange(std::uintptr_t(SendMessage(bar, scrollmsg::GetRange))),
+            int(SendMessage(bar, scrollmsg::GetPos)));
+        Rect r = g.part(part);
+        return ClientToScreen(bar, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    };
+    auto click = [this](Point at) {
+        session().mouseButton(at, true);
+        session().mouseButton(at, false);
+        repaint();
+    };
+    // From line `top` on, the first of the numbered lines shown is "Line k" with 2k >= top; the one
+    // before it (or the title) is not shown.
+    auto expectShownFrom = [this](int top) {
+        int k = (top + 1) / 2;
+        std::string before = k > 1 ? "Line " + std::to_string(k - 1) : "Long";
+        EXPECT_TRUE(viewerDrew("Line " + std::to_string(k))) << "from line " << top;
+        EXPECT_FALSE(viewerDrew(before)) << "from line " << top;
+    };
+    ScrollRange range = UnpackScrollRange(std::uintptr_t(SendMessage(bar, scrollmsg::GetRange)));
+    EXPECT_EQ(range.min, 0);
+    EXPECT_GT(range.max, 20);
+    EXPECT_EQ(position(), 0);
+
+    click(centreOf(controls::ScrollPart::ForwardArrow));
+    click(centreOf(controls::ScrollPart::ForwardArrow));
+    EXPECT_EQ(position(), 2);
+    expectShownFrom(2);
+    click(centreOf(controls::ScrollPart::BackArrow));
+    EXPECT_EQ(position(), 1);
+    expectShownFrom(1);
+
+    // A page area moves by as much as the page keys, and the keys move the thumb.
+    click(centreOf(controls::ScrollPart::ForwardPage));
+    int byBar = position();
+    EXPECT_GT(byBar, 2);
+    press(key::Home);
+    EXPECT_EQ(position(), 0);
+    EXPECT_TRUE(viewerDrew("Long"));
+    press(key::PageDown);
+    EXPECT_EQ(position(), byBar - 1);
+    press(key::Down);
+    EXPECT_EQ(position(), byBar);
+
+    // The thumb dragged down past the end shows the last lines, and back to the middle some in between.
+    Point grab = centreOf(controls::ScrollPart::Thumb);
+    session().mouseButton(grab, true);
+    pump(); // the bar takes the mouse before it moves
+    session().mouseMove({grab.x, grab.y + 1000});
+    repaint();
+    EXPECT_EQ(position(), range.max) << "the view follows the thumb while it is dragged";
+    EXPECT_TRUE(viewerDrew("Line 60"));
+    Rect track = GetWindowRect(bar);
+    session().mouseMove({grab.x, (track.top + track.bottom) / 2});
+    session().mouseButton({grab.x, (track.top + track.bottom) / 2}, false);
+    repaint();
+    int middle = position();
+    EXPECT_GT(middle, 10);
+    EXPECT_LT(middle, range.max - 10);
+    expectShownFrom(middle);
+    press(key::End);
+    EXPECT_EQ(position(), range.max);
+
+    ShowHelp(owner_, "TJR.HLP", HelpCommand::Context, 20);
+    repaint();
+    EXPECT_FALSE(IsWindowVisible(bar)) << "a topic that fits needs no bar";
 }
 
 TEST_F(HelpViewerTest, QuitClosesTheViewerOfThatFileOnly) {
