@@ -28,6 +28,9 @@ class ScreenSource {
 public:
     virtual ~ScreenSource() = default;
     virtual Size screenSize() const = 0;
+    // What the host's window is called: the caption of the program's main window (Windows-1252), or
+    // empty while it has none.
+    virtual std::string title() const { return {}; }
     // Composes the screen from row `top` into `band`, whose row 0 becomes screen row top; rows below
     // the screen's bottom are left as they were.
     virtual void composeBand(int top, gfx::Image& band) = 0;

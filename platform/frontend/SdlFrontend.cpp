@@ -223,12 +223,14 @@ public:
 
     void setTitle(const std::string& title) override {
         SDL_SetWindowTitle(window_.get(), sys::Cp1252ToUtf8(title).c_str());
+        title_ = title;
     }
     int scale() const override { return scale_; }
 
     void present(ScreenSource& screen) override {
         SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
         if (!surface) return; // the host has no surface for us right now; the next present tries again
+        followTitle(screen.title());
         const Size size = screen.screenSize();
         if (band_.width() != size.width) band_ = gfx::Image(size.width, BandRows);
         if (IsXrgb32(*surface) && !SDL_MUSTLOCK(surface)) {
@@ -277,6 +279,11 @@ public:
     std::uint32_t tickCount() override { return SDL_GetTicks(); }
 
 private:
+    // The host's window takes the caption of the program's main window once it has one.
+    void followTitle(const std::string& title) {
+        if (!title.empty() && title != title_) setTitle(title);
+    }
+
     // Any other host pixel format: let SDL convert while it scales a band's first `rows` rows to their
     // place from screen row `top`.
     void blitScaled(gfx::Image& band, int top, int rows, SDL_Surface& surface) {
@@ -357,6 +364,7 @@ private:
     }
 
     Size screen_;
+    std::string title_;
     // The rows composed at a time: small enough to stay in the cache, large enough that walking the
     // windows once per band costs nothing.
     static constexpr int BandRows = 16;

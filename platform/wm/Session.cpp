@@ -196,6 +196,11 @@ Wnd Session::mainWindow() const {
     return {};
 }
 
+std::string Session::title() const {
+    WindowObject* main = find(mainWindow());
+    return main ? main->text : std::string();
+}
+
 LResult Session::send(Wnd handle, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
     WindowObject* w = find(handle);
     if (!w || !w->windowClass) return 0;

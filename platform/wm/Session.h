@@ -135,6 +135,7 @@ public:
     std::function<bool(std::string_view call)> faultCheck;
     void beep();
     Size screenSize() const override { return screenSize_; }
+    std::string title() const override;
 
     // InputSink.
     void mouseMove(Point screen) override;

@@ -170,6 +170,30 @@ TEST_F(SdlFrontendTest, PresentScalesEachPixelToASquareAndFollowsChanges) {
     }
 }
 
+// A screen whose main window has a caption, or none yet (empty).
+class CaptionedScreen final : public ScreenSource {
+public:
+    std::string caption;
+    Size screenSize() const override { return {4, 3}; }
+    std::string title() const override { return caption; }
+    void composeBand(int, gfx::Image&) override {}
+};
+
+TEST_F(SdlFrontendTest, HostWindowTakesTheMainWindowsCaption) {
+    auto frontend = open({4, 3}, 1);
+    ASSERT_TRUE(frontend);
+    const std::string programName = SDL_GetWindowTitle(HostWindow());
+    CaptionedScreen screen;
+    frontend->present(screen);
+    EXPECT_EQ(SDL_GetWindowTitle(HostWindow()), programName) << "no main window yet";
+    screen.caption = "Caf\xE9";
+    frontend->present(screen);
+    EXPECT_STREQ(SDL_GetWindowTitle(HostWindow()), "Caf\xC3\xA9");
+    screen.caption.clear();
+    frontend->present(screen);
+    EXPECT_STREQ(SDL_GetWindowTitle(HostWindow()), "Caf\xC3\xA9") << "a closed main window leaves the title";
+}
+
 TEST_F(SdlFrontendTest, MouseMapsBackByTheScaleAndOnlyTheLeftButtonCounts) {
     auto frontend = open({320, 240}, 2);
     ASSERT_TRUE(frontend);

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: the sample program opens an SDL window whose pixels are exactly the screen
-# that the same program shows headless, and pressing the window's close button ends it with exit code 0.
-# Usage: tests/smoke/real-window.sh [BUILD_DIR]   (default build/test; pictures are kept in BUILD_DIR/smoke)
+# The real window under Xvfb: a program opens an SDL window, named after its main window, whose pixels
+# are exactly the screen that the same program shows headless, and pressing the window's close button
+# ends it with exit code 0.
+# Usage: tests/smoke/real-window.sh [BUILD_DIR] [sample|tjr]
+#   (default build/test and the sample program; pictures are kept in BUILD_DIR/smoke/<program>)
+# tjr runs on a family of three accounts, one overdrawn and one hidden, with the date fixed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build/test}" && pwd)
-sample=$build/platform/examples/sample_program
+which=${2:-sample}
 tool=$build/tests/smoke/x11_window_tool
-title=sample_program
+case $which in
+sample) sample=$build/platform/examples/sample_program title=Sample leave='click 1' ;;
+tjr) sample=$build/tjr title=Tallyjar leave='click "Exit"' ;;
+*) echo "real-window: unknown program $which (sample or tjr)" >&2; exit 1 ;;
+esac
 for f in "$sample" "$tool"; do
     [ -x "$f" ] || { echo "real-window: $f is missing; build first" >&2; exit 1; }
 done
 
-out=$build/smoke
+out=$build/smoke/$which
 work=$(mktemp -d)
 rm -rf "$out" && mkdir -p "$out"
 xvfb=""
@@ -42,11 +49,23 @@ unset TJR_SCRIPT TJR_TRANSCRIPT TJR_SCREEN TJR_SCALE TJR_FAULTS TJR_EXIT_AFTER_F
 # For a sanitizer build: what the libraries under SDL never free is theirs, not a leak of ours.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$root/tests/smoke/lsan-suppressions.txt"
 
+# Each run starts in a fresh folder: tjr's from the same starting data file.
+fresh_folder() {
+    rm -rf "$work/run" && mkdir -p "$work/run"
+    if [ "$which" = tjr ]; then
+        "$build/make-data-file" "$work/run" lastrun=261210 account=Ann:1250 account=Bob:-4200 account=Cy:-300::hide
+    fi
+    cd "$work/run"
+}
+export TJR_TODAY=2026-12-16
+
 # What the screen should show: the same program headless, photographed when it first waits for input.
-printf 'screenshot "%s"\nclick 1\nexpect exit 0\n' "$out/headless.png" >"$work/reference.tjs"
+printf 'screenshot "%s"\n%s\nexpect exit 0\n' "$out/headless.png" "$leave" >"$work/reference.tjs"
+fresh_folder
 TJR_SCRIPT=$work/reference.tjs TJR_TRANSCRIPT=$work/reference.jsonl "$sample" ||
     fail "the headless run for the reference picture failed (exit $?)"
 
+fresh_folder
 "$sample" 2>"$work/program.log" &
 program=$!
 "$tool" wait "$title" 10 || fail "no window titled $title appeared: $(tail -3 "$work/program.log")"
@@ -75,4 +94,4 @@ code=0
 wait "$program" || code=$?
 program=""
 [ "$code" -eq 0 ] || fail "the program ended with exit code $code: $(tail -3 "$work/program.log")"
-echo "real-window: the sample program showed its screen and closed with exit code 0"
+echo "real-window: $title showed its screen and closed with exit code 0"

@@ -74,6 +74,15 @@ TEST_F(ScreenTest, BandsOfRowsStackUpToTheWholeScreen) {
     }
 }
 
+TEST_F(ScreenTest, TheScreensTitleIsTheMainWindowsCaption) {
+    EXPECT_EQ(session().title(), "");
+    Wnd main = makeWindow("Tallyjar", Rect::fromSize(5, 5, 630, 400));
+    makeWindow("Later", Rect::fromSize(50, 50, 100, 100));
+    EXPECT_EQ(session().title(), "Tallyjar") << "the oldest ownerless window is the main one";
+    SetWindowText(main, "Ann");
+    EXPECT_EQ(session().title(), "Ann");
+}
+
 TEST_F(ScreenTest, ADialogOverItsOwnerMatchesTheReferencePicture) {
     Wnd main = makeWindow("Reference Screen", Rect::fromSize(5, 5, 630, 400));
     pump();
