@@ -10,12 +10,6 @@
 
 namespace tjr {
 
-// Gives a slot the values of a new account: the name, no password, the child may change it, the
-// balance shown, the default colours, a zero opening balance, no memorized transactions or goals and
-// one entry dated `today` holding the starting balance (a withdrawal of its magnitude when it is
-// negative). Only these fields are written; the unused entry, memorized and goal slots keep their bytes.
-void FillNewAccount(AccountRecord& account, std::string_view name, Amount startingBalance, ShortDate today);
-
 // Appends a new account after the last one and returns its slot number. The caller keeps the count
 // below six.
 int AppendAccount(DataImage& image, std::string_view name, Amount startingBalance, ShortDate today);

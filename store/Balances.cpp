@@ -1,9 +1,6 @@
 #include "store/Balances.h"
 
-#include "store/Palette.h"
-
 #include <algorithm>
-#include <cstdlib>
 
 namespace tjr {
 
@@ -27,25 +24,6 @@ void FoldOldestEntry(AccountRecord& account) {
               std::begin(account.entries));
     account.entry(account.entryCount) = RegisterEntry{};
     --account.entryCount;
-}
-
-void InitialiseNewAccount(AccountRecord& account, std::string_view name, Amount startingBalance,
-                          ShortDate today) {
-    account = AccountRecord{};
-    account.name.assign(name);
-    account.password.assign(kNoPassword);
-    account.childMayUpdate = 1;
-    account.hideBalance = 0;
-    account.rowColor = kNewAccountRowColor;
-    account.barColor = kNewAccountBarColor;
-    account.openingBalance = 0;
-    account.entryCount = 1;
-    RegisterEntry& start = account.entry(1);
-    start.kind = startingBalance < 0 ? kWithdrawal : kDeposit;
-    start.date = today;
-    start.description = PaddedDescription("Starting Balance");
-    start.amount = std::abs(startingBalance);
-    account.currentBalance = startingBalance;
 }
 
 } // namespace tjr

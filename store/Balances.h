@@ -5,8 +5,6 @@
 #include "store/AccountRecord.h"
 #include "store/Scalars.h"
 
-#include <string_view>
-
 namespace tjr {
 
 // The signed value an entry adds to the balance: +amount for a deposit, -amount otherwise.
@@ -18,11 +16,5 @@ Amount ComputeCurrentBalance(const AccountRecord& account);
 // Removes entry 1 and adds its signed amount to the opening balance, so the balance after the last
 // entry does not change. Called before adding an entry to a full register.
 void FoldOldestEntry(AccountRecord& account);
-
-// A new account: the given name, no password, the child may change it, the balance shown, the
-// default colours, and one entry dated `today` that holds the starting balance ("Starting Balance",
-// a withdrawal of the magnitude when the balance is negative).
-void InitialiseNewAccount(AccountRecord& account, std::string_view name, Amount startingBalance,
-                          ShortDate today);
 
 } // namespace tjr

@@ -9,6 +9,7 @@
 //   make-data-file --dump FOLDER   prints the fields of FOLDER's KIDSDATA.TJR (tools/DataFileDump.h).
 #include "store/Balances.h"
 #include "store/DataFile.h"
+#include "store/NewAccount.h"
 #include "store/PlatformDataFileIo.h"
 #include "tools/DataFileDump.h"
 

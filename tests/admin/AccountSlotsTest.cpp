@@ -1,6 +1,7 @@
 #include "admin/AccountSlots.h"
 
 #include "store/Balances.h"
+#include "store/NewAccount.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "store/AccountData.h"
 #include "store/Balances.h"
 #include "store/DataImage.h"
+#include "store/NewAccount.h"
 #include "store/Palette.h"
 
 #include <cstring>
