@@ -1,6 +1,6 @@
 // Other programs: looking up a running one by its file name and starting one.
 //
-// The programs this platform knows are its own accessories; "calc.exe" is the Calculator, a top-level
+// The programs this platform knows are the desktop's own; "calc.exe" is the Calculator, a top-level
 // window titled "Calculator" on the same screen. Its window is found among GetTopLevelWindows by title.
 #pragma once
 

@@ -1,8 +1,8 @@
 // The session's window table, window creation and destruction, and message sending.
 #include "platform/wm/Session.h"
 
-#include "platform/accessories/Accessories.h"
 #include "platform/controls/StandardControls.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/wm/Dialogs.h"
 #include "platform/wm/Frame.h"
 #include "platform/wm/MenuPopup.h"
@@ -27,7 +27,7 @@ Session::Session(Size screenSize, frontend::Frontend& frontend)
     RegisterDialogClass();
     RegisterMenuPopupClass();
     controls::RegisterStandardControls();
-    accessories::StartAccessories();
+    desktop::StartDesktop();
 }
 
 Session::~Session() {

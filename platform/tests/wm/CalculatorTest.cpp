@@ -1,17 +1,17 @@
 // The Calculator: its arithmetic as a table of keys and displays, and its window as a program finds it:
 // started as calc.exe, looked up by module and by title, typed into, clicked, minimized and restored.
-#include "AccessoriesFixture.h"
+#include "DesktopFixture.h"
 
-#include "platform/accessories/Calculator.h"
-#include "platform/accessories/CalculatorEngine.h"
 #include "platform/api/Keys.h"
 #include "platform/api/Programs.h"
+#include "platform/desktop/Calculator.h"
+#include "platform/desktop/CalculatorEngine.h"
 
 namespace plat::testing {
 namespace {
 
-using accessories::CalcOperation;
-using accessories::CalculatorEngine;
+using desktop::CalcOperation;
+using desktop::CalculatorEngine;
 
 // Keys: digits, ".", "+ - * /", "=", "C" clear, "E" clear entry, "n" negate, "<" backspace.
 std::string DisplayAfter(std::string_view keys) {
@@ -114,7 +114,7 @@ protected:
         return found;
     }
     std::string display(Wnd calc) const {
-        return GetWindowText(GetControl(calc, accessories::CalculatorDisplayId));
+        return GetWindowText(GetControl(calc, desktop::CalculatorDisplayId));
     }
     void type(std::string_view text) {
         for (char c : text)
@@ -187,7 +187,7 @@ TEST_F(CalculatorWindowTest, OtherProgramsFailToStart) {
 
 TEST_F(CalculatorWindowTest, TakesTheKeyboardAndItsKeys) {
     ASSERT_GT(LaunchProgram("calc.exe", Show::Normal), 32);
-    Wnd calc = accessories::FindCalculator();
+    Wnd calc = desktop::FindCalculator();
     type("12+7");
     EXPECT_EQ(display(calc), "7");
     press(key::Enter);

@@ -1,13 +1,13 @@
 // Global atoms and memory, Program Manager's command syntax, desktop launchers, and whole DDE
 // conversations with the screen's Program Manager as the installer holds them.
-#include "AccessoriesFixture.h"
+#include "DesktopFixture.h"
 
-#include "platform/accessories/DesktopEntry.h"
-#include "platform/accessories/ProgmanCommands.h"
-#include "platform/accessories/ProgramManager.h"
 #include "platform/api/Atoms.h"
 #include "platform/api/Dde.h"
 #include "platform/api/GlobalMemory.h"
+#include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/ProgmanCommands.h"
+#include "platform/desktop/ProgramManager.h"
 #include "platform/system/Context.h"
 
 #include <cstring>
@@ -17,7 +17,7 @@ namespace plat::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace accessories;
+using namespace desktop;
 
 TEST(AtomTest, NamesAreSharedAndCountedIgnoringCase) {
     Atom a = AddAtom("TjrTest.Atom");

@@ -1,18 +1,18 @@
 // The help engine: help files parsed and found ignoring case, the viewer on a topic, on the index and on
 // what it cannot show, its scrolling with the keys and its scroll bar, Quit, and the UI-script runner's
 // `expect help`.
-#include "AccessoriesFixture.h"
+#include "DesktopFixture.h"
 
-#include "platform/accessories/HelpFile.h"
-#include "platform/accessories/HelpViewer.h"
 #include "platform/api/Help.h"
 #include "platform/api/Keys.h"
 #include "platform/controls/ScrollBarGeometry.h"
+#include "platform/desktop/HelpFile.h"
+#include "platform/desktop/HelpViewer.h"
 
 namespace plat::testing {
 namespace {
 
-using accessories::FindHelpViewer;
+using desktop::FindHelpViewer;
 
 constexpr const char* SampleHelp = "# Tallyjar help\n"
                                    "\n"
@@ -26,10 +26,10 @@ constexpr const char* SampleHelp = "# Tallyjar help\n"
                                    "Type the four letters.\n";
 
 TEST(HelpFileTest, TopicsHoldTitlesAndParagraphs) {
-    auto file = accessories::ParseHelpFile(SampleHelp);
+    auto file = desktop::ParseHelpFile(SampleHelp);
     ASSERT_TRUE(file) << file.error();
     ASSERT_EQ(file->topics.size(), 2u);
-    const accessories::HelpTopic* menu = file->find(20);
+    const desktop::HelpTopic* menu = file->find(20);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title, "Main menu");
     EXPECT_EQ(menu->paragraphs,
@@ -40,7 +40,7 @@ TEST(HelpFileTest, TopicsHoldTitlesAndParagraphs) {
 }
 
 TEST(HelpFileTest, TextComesBackInWindows1252) {
-    auto file = accessories::ParseHelpFile("@topic 1 Caf\xC3\xA9\n\xE2\x82\xAC 5\n");
+    auto file = desktop::ParseHelpFile("@topic 1 Caf\xC3\xA9\n\xE2\x82\xAC 5\n");
     ASSERT_TRUE(file) << file.error();
     EXPECT_EQ(file->topics[0].title, "Caf\xE9");
     EXPECT_EQ(file->topics[0].paragraphs[0], "\x80 5");
@@ -56,11 +56,11 @@ TEST(HelpFileTest, MistakesNameTheirLine) {
         {"@topic 1 A\n\n@topic 1 B\n", "line 3: topic 1 comes twice"},
     };
     for (const auto& [text, error] : cases) {
-        auto file = accessories::ParseHelpFile(text);
+        auto file = desktop::ParseHelpFile(text);
         ASSERT_FALSE(file) << text;
         EXPECT_EQ(file.error(), error) << text;
     }
-    auto outside = accessories::ParseHelpFile("@topic 1 A\n\xE2\x86\x90 back\n");
+    auto outside = desktop::ParseHelpFile("@topic 1 A\n\xE2\x86\x90 back\n");
     ASSERT_FALSE(outside);
     EXPECT_EQ(outside.error().rfind("line 2: ", 0), 0u) << outside.error();
 }
@@ -149,7 +149,7 @@ TEST_F(HelpViewerTest, IndexListsEveryTopicAndOpensTheOneChosen) {
 
     // From a topic the Index button brings the list back; a click opens the entry under it, so going
     // down from the top the first click that opens anything opens the first topic.
-    SendMessage(FindHelpViewer(), msg::Command, accessories::HelpIndexButton, 0);
+    SendMessage(FindHelpViewer(), msg::Command, desktop::HelpIndexButton, 0);
     repaint();
     ASSERT_TRUE(viewerDrew("Password"));
     observer_.drawn.clear();
@@ -164,12 +164,12 @@ TEST_F(HelpViewerTest, WhatCannotBeShownIsOneClearLine) {
     EXPECT_FALSE(ShowHelp(owner_, "TJR.HLP", HelpCommand::Context, 99));
     repaint();
     EXPECT_TRUE(viewerShows("Topic 99 is not in the help file TJR.HLP."));
-    EXPECT_TRUE(IsWindowEnabled(GetControl(FindHelpViewer(), accessories::HelpIndexButton)));
+    EXPECT_TRUE(IsWindowEnabled(GetControl(FindHelpViewer(), desktop::HelpIndexButton)));
 
     EXPECT_FALSE(ShowHelp(owner_, "C:\\TJR\\NONE.HLP", HelpCommand::Context, 20));
     repaint();
     EXPECT_TRUE(viewerShows("The help file NONE.HLP was not found."));
-    EXPECT_FALSE(IsWindowEnabled(GetControl(FindHelpViewer(), accessories::HelpIndexButton)));
+    EXPECT_FALSE(IsWindowEnabled(GetControl(FindHelpViewer(), desktop::HelpIndexButton)));
 
     folder_.write("BAD.HLP", "@topic 5\n");
     EXPECT_FALSE(ShowHelp(owner_, "bad.hlp", HelpCommand::Index));
@@ -198,7 +198,7 @@ TEST_F(HelpViewerTest, LongTopicsScrollWithTheKeys) {
 // the bar hides when the page fits.
 TEST_F(HelpViewerTest, LongTopicsScrollWithTheScrollBar) {
     showLongTopic();
-    Wnd bar = GetControl(FindHelpViewer(), accessories::HelpScrollBar);
+    Wnd bar = GetControl(FindHelpViewer(), desktop::HelpScrollBar);
     ASSERT_TRUE(IsWindowVisible(bar));
     auto position = [bar] { return int(SendMessage(bar, scrollmsg::GetPos)); };
     auto centreOf = [bar](controls::ScrollPart part) {
@@ -282,7 +282,7 @@ TEST_F(HelpViewerTest, QuitClosesTheViewerOfThatFileOnly) {
     EXPECT_TRUE(ShowHelp(owner_, "TJR.HLP", HelpCommand::Quit)); // nothing open: harmless
 
     ShowHelp(owner_, "TJR.HLP", HelpCommand::Index);
-    SendMessage(FindHelpViewer(), msg::Command, accessories::HelpCloseButton, 0);
+    SendMessage(FindHelpViewer(), msg::Command, desktop::HelpCloseButton, 0);
     EXPECT_FALSE(FindHelpViewer());
     EXPECT_EQ(observer_.help.size(), 2u); // quits are not help requests
 }

@@ -1,10 +1,10 @@
-#include "platform/accessories/HostNames.h"
+#include "platform/desktop/HostNames.h"
 
-#include "platform/accessories/TextCase.h"
+#include "platform/desktop/TextCase.h"
 
 #include <algorithm>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 std::optional<std::filesystem::path> FindEntryIgnoringCase(const std::filesystem::path& folder,
                                                            std::string_view name) {
@@ -33,4 +33,4 @@ std::optional<std::filesystem::path> ResolveIgnoringCase(const std::filesystem::
     return resolved;
 }
 
-} // namespace plat::accessories
+} // namespace plat::desktop

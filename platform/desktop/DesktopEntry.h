@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 struct DesktopEntry {
     std::string name;  // UTF-8
@@ -28,4 +28,4 @@ std::string DesktopFileName(const std::string& group, const std::string& name);
 bool WriteDesktopFile(const std::filesystem::path& folder, const std::string& fileName,
                       const std::string& text);
 
-} // namespace plat::accessories
+} // namespace plat::desktop

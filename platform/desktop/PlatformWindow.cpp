@@ -1,9 +1,9 @@
-#include "platform/accessories/PlatformWindow.h"
+#include "platform/desktop/PlatformWindow.h"
 
 #include "platform/wm/Dialogs.h"
 #include "platform/wm/Session.h"
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 void RegisterPlatformClass(const WindowClass& windowClass) {
     wm::Session& s = wm::Session::current();
@@ -33,4 +33,4 @@ Rect PlatformWindowRect(std::uint32_t windowStyle, int x, int y, Size client) {
     return r.offset(x - r.left, y - r.top);
 }
 
-} // namespace plat::accessories
+} // namespace plat::desktop

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 inline constexpr const char* ProgramManagerClass = "PlatformProgramManager";
 inline constexpr const char* ProgramManagerTitle = "Program Manager";
@@ -45,4 +45,4 @@ Wnd FindProgramManager();
 // Replaces what the running stand-in asks (tests use their own folders and drives).
 void SetProgramManagerHost(Wnd programManager, ProgramManagerHost host);
 
-} // namespace plat::accessories
+} // namespace plat::desktop

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 // Registers a class of the platform's own (its name starts with "Platform"), unless it is registered.
 void RegisterPlatformClass(const WindowClass& windowClass);
@@ -21,4 +21,4 @@ Wnd FindPlatformWindow(std::string_view className);
 // The client rectangle's size turned into a window rectangle at (x, y) for that style.
 Rect PlatformWindowRect(std::uint32_t windowStyle, int x, int y, Size client);
 
-} // namespace plat::accessories
+} // namespace plat::desktop

@@ -1,9 +1,9 @@
-#include "platform/accessories/DesktopEntry.h"
+#include "platform/desktop/DesktopEntry.h"
 
 #include <algorithm>
 #include <fstream>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 namespace {
 
@@ -96,4 +96,4 @@ bool WriteDesktopFile(const std::filesystem::path& folder, const std::string& fi
     return true;
 }
 
-} // namespace plat::accessories
+} // namespace plat::desktop

@@ -1,16 +1,16 @@
-#include "platform/accessories/Calculator.h"
+#include "platform/desktop/Calculator.h"
 
-#include "platform/accessories/CalculatorEngine.h"
-#include "platform/accessories/PlatformWindow.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
 #include "platform/controls/ControlState.h"
 #include "platform/controls/StylePainter.h"
+#include "platform/desktop/CalculatorEngine.h"
+#include "platform/desktop/PlatformWindow.h"
 
 #include <algorithm>
 #include <array>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 namespace {
 
@@ -261,4 +261,4 @@ Wnd OpenCalculator(Show how) {
     return CreatePlatformWindow(p, how);
 }
 
-} // namespace plat::accessories
+} // namespace plat::desktop

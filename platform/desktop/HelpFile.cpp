@@ -1,6 +1,6 @@
-#include "platform/accessories/HelpFile.h"
+#include "platform/desktop/HelpFile.h"
 
-#include "platform/accessories/HostNames.h"
+#include "platform/desktop/HostNames.h"
 #include "platform/system/Cp1252.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 namespace {
 
@@ -139,4 +139,4 @@ sys::Result<HelpFile> OpenHelpFile(std::string_view name) {
     return file;
 }
 
-} // namespace plat::accessories
+} // namespace plat::desktop

@@ -19,7 +19,7 @@ namespace plat::testing {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tjr-accessories-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "tjr-desktop-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
         path_ = pattern;
     }

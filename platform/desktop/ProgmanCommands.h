@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 struct CreateGroupCommand {
     std::string name;
@@ -32,4 +32,4 @@ using ProgmanCommand = std::variant<CreateGroupCommand, ShowGroupCommand, AddIte
 // Empty when the text is malformed. Texts are Windows-1252.
 std::optional<std::vector<ProgmanCommand>> ParseProgmanCommands(std::string_view text);
 
-} // namespace plat::accessories
+} // namespace plat::desktop

@@ -1,14 +1,14 @@
-#include "platform/accessories/ProgramManager.h"
+#include "platform/desktop/ProgramManager.h"
 
-#include "platform/accessories/DesktopEntry.h"
-#include "platform/accessories/HostNames.h"
-#include "platform/accessories/PlatformWindow.h"
-#include "platform/accessories/ProgmanCommands.h"
-#include "platform/accessories/TextCase.h"
 #include "platform/api/Atoms.h"
 #include "platform/api/GlobalMemory.h"
 #include "platform/api/Profile.h"
 #include "platform/controls/ControlState.h"
+#include "platform/desktop/DesktopEntry.h"
+#include "platform/desktop/HostNames.h"
+#include "platform/desktop/PlatformWindow.h"
+#include "platform/desktop/ProgmanCommands.h"
+#include "platform/desktop/TextCase.h"
 #include "platform/system/Context.h"
 #include "platform/system/Cp1252.h"
 #include "platform/system/HostFolders.h"
@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <set>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 namespace {
 
@@ -204,4 +204,4 @@ void SetProgramManagerHost(Wnd programManager, ProgramManagerHost host) {
     if (auto* s = controls::FindState<ProgmanState>(programManager)) s->host = std::move(host);
 }
 
-} // namespace plat::accessories
+} // namespace plat::desktop

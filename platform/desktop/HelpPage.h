@@ -2,14 +2,14 @@
 // line between them), the index (a heading and one entry per topic) or a single notice.
 #pragma once
 
-#include "platform/accessories/HelpFile.h"
 #include "platform/controls/TextWrap.h"
+#include "platform/desktop/HelpFile.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 struct HelpPage {
     enum class Kind {
@@ -41,4 +41,4 @@ struct HelpLine {
 std::vector<HelpLine> LayOutHelpPage(const HelpFile* file, const HelpPage& page, int width,
                                      const controls::MeasureText& measure);
 
-} // namespace plat::accessories
+} // namespace plat::desktop

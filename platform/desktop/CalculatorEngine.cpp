@@ -1,10 +1,10 @@
-#include "platform/accessories/CalculatorEngine.h"
+#include "platform/desktop/CalculatorEngine.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 namespace {
 
@@ -152,4 +152,4 @@ void CalculatorEngine::backspace() {
     if (display_.empty() || display_ == "-") display_ = "0";
 }
 
-} // namespace plat::accessories
+} // namespace plat::desktop

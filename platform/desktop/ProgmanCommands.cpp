@@ -1,11 +1,11 @@
-#include "platform/accessories/ProgmanCommands.h"
+#include "platform/desktop/ProgmanCommands.h"
 
-#include "platform/accessories/TextCase.h"
+#include "platform/desktop/TextCase.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::optional<std::vector<ProgmanCommand>> ParseProgmanCommands(std::string_view
     return commands;
 }
 
-} // namespace plat::accessories
+} // namespace plat::desktop

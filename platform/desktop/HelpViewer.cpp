@@ -1,15 +1,15 @@
-#include "platform/accessories/HelpViewer.h"
+#include "platform/desktop/HelpViewer.h"
 
-#include "platform/accessories/PlatformWindow.h"
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
 #include "platform/controls/ControlState.h"
 #include "platform/controls/TextMeasure.h"
+#include "platform/desktop/PlatformWindow.h"
 
 #include <algorithm>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 namespace {
 
@@ -353,4 +353,4 @@ std::string HelpViewerFileName(Wnd viewer) {
     return s ? s->fileName : std::string();
 }
 
-} // namespace plat::accessories
+} // namespace plat::desktop

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
-} // namespace plat::accessories
+} // namespace plat::desktop

@@ -2,8 +2,8 @@
 // shown in the help viewer.
 #include "platform/api/Help.h"
 
-#include "platform/accessories/HelpViewer.h"
-#include "platform/accessories/TextCase.h"
+#include "platform/desktop/HelpViewer.h"
+#include "platform/desktop/TextCase.h"
 #include "platform/wm/Session.h"
 
 namespace plat {
@@ -11,7 +11,7 @@ namespace plat {
 namespace {
 
 bool SameFile(std::string_view a, std::string_view b) {
-    return accessories::EqualIgnoringCase(accessories::HelpFileBaseName(a), accessories::HelpFileBaseName(b));
+    return desktop::EqualIgnoringCase(desktop::HelpFileBaseName(a), desktop::HelpFileBaseName(b));
 }
 
 void Report(std::string_view file, std::optional<int> topic) {
@@ -22,21 +22,21 @@ void Report(std::string_view file, std::optional<int> topic) {
 } // namespace
 
 bool ShowHelp(Wnd owner, std::string_view file, HelpCommand cmd, int topic) {
-    using accessories::HelpPage;
+    using desktop::HelpPage;
     if (cmd == HelpCommand::Quit) {
-        Wnd viewer = accessories::FindHelpViewer();
-        if (viewer && SameFile(accessories::HelpViewerFileName(viewer), file)) DestroyWindow(viewer);
+        Wnd viewer = desktop::FindHelpViewer();
+        if (viewer && SameFile(desktop::HelpViewerFileName(viewer), file)) DestroyWindow(viewer);
         return true;
     }
     Report(file, cmd == HelpCommand::Context ? std::optional<int>(topic) : std::nullopt);
 
-    std::shared_ptr<const accessories::HelpFile> help;
+    std::shared_ptr<const desktop::HelpFile> help;
     HelpPage page;
-    auto opened = accessories::OpenHelpFile(file);
+    auto opened = desktop::OpenHelpFile(file);
     if (!opened) {
         page.notice = opened.error();
     } else {
-        help = std::make_shared<const accessories::HelpFile>(std::move(*opened));
+        help = std::make_shared<const desktop::HelpFile>(std::move(*opened));
         if (cmd == HelpCommand::Index) {
             page.kind = HelpPage::Kind::Index;
         } else if (help->find(topic)) {
@@ -44,11 +44,11 @@ bool ShowHelp(Wnd owner, std::string_view file, HelpCommand cmd, int topic) {
             page.context = topic;
         } else {
             page.notice = "Topic " + std::to_string(topic) + " is not in the help file " +
-                          std::string(accessories::HelpFileBaseName(file)) + ".";
+                          std::string(desktop::HelpFileBaseName(file)) + ".";
         }
     }
     bool shown = page.kind != HelpPage::Kind::Notice;
-    return accessories::ShowHelpPage(owner, file, std::move(help), std::move(page)) && shown;
+    return desktop::ShowHelpPage(owner, file, std::move(help), std::move(page)) && shown;
 }
 
 } // namespace plat

@@ -2,8 +2,8 @@
 // the name calc.exe.
 #include "platform/api/Programs.h"
 
-#include "platform/accessories/Calculator.h"
-#include "platform/accessories/TextCase.h"
+#include "platform/desktop/Calculator.h"
+#include "platform/desktop/TextCase.h"
 #include "platform/wm/Session.h"
 
 #include <string>
@@ -34,20 +34,20 @@ std::string_view ProgramPart(std::string_view commandLine) {
 }
 
 bool IsCalculator(std::string_view path) {
-    return !path.empty() && accessories::EqualIgnoringCase(ProgramName(path), "calc.exe");
+    return !path.empty() && desktop::EqualIgnoringCase(ProgramName(path), "calc.exe");
 }
 
 } // namespace
 
 bool FindModule(std::string_view fileName) {
-    return IsCalculator(fileName) && accessories::FindCalculator();
+    return IsCalculator(fileName) && desktop::FindCalculator();
 }
 
 int LaunchProgram(std::string_view commandLine, Show how) {
     wm::Session& s = wm::Session::current();
     if (s.faultCheck && s.faultCheck("launch")) return FileNotFound;
     if (!IsCalculator(ProgramPart(commandLine))) return FileNotFound;
-    return accessories::OpenCalculator(how) ? Started : FileNotFound;
+    return desktop::OpenCalculator(how) ? Started : FileNotFound;
 }
 
 } // namespace plat

@@ -1,7 +1,7 @@
 // The global atom table: process-wide, as the windows of every program on the screen share it.
 #include "platform/api/Atoms.h"
 
-#include "platform/accessories/TextCase.h"
+#include "platform/desktop/TextCase.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,7 +36,7 @@ AtomEntry* Entry(Atom atom) {
 Atom FindAtom(std::string_view name) {
     const auto& table = Table();
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].references > 0 && accessories::EqualIgnoringCase(table[i].name, name))
+        if (table[i].references > 0 && desktop::EqualIgnoringCase(table[i].name, name))
             return Atom(FirstAtom + i);
     }
     return 0;

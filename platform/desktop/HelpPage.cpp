@@ -1,6 +1,6 @@
-#include "platform/accessories/HelpPage.h"
+#include "platform/desktop/HelpPage.h"
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::vector<HelpLine> LayOutHelpPage(const HelpFile* file, const HelpPage& page,
     return lines;
 }
 
-} // namespace plat::accessories
+} // namespace plat::desktop

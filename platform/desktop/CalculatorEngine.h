@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 enum class CalcOperation {
     Add,
@@ -47,4 +47,4 @@ private:
     double lastOperand_ = 0;
 };
 
-} // namespace plat::accessories
+} // namespace plat::desktop

@@ -1,8 +1,8 @@
-#include "platform/accessories/TextCase.h"
+#include "platform/desktop/TextCase.h"
 
 #include <algorithm>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 namespace {
 char AsciiLower(char c) {
@@ -15,4 +15,4 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
                                               [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-} // namespace plat::accessories
+} // namespace plat::desktop

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 struct HelpTopic {
     int context = 0;
@@ -49,4 +49,4 @@ sys::Result<HelpFile> OpenHelpFile(std::string_view name);
 // The name alone, without any folder.
 std::string_view HelpFileBaseName(std::string_view name);
 
-} // namespace plat::accessories
+} // namespace plat::desktop

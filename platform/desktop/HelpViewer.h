@@ -3,14 +3,14 @@
 // right. On the index, Up and Down choose an entry and Enter or a click opens it.
 #pragma once
 
-#include "platform/accessories/HelpFile.h"
-#include "platform/accessories/HelpPage.h"
 #include "platform/api/Window.h"
+#include "platform/desktop/HelpFile.h"
+#include "platform/desktop/HelpPage.h"
 
 #include <memory>
 #include <string>
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 inline constexpr const char* HelpViewerTitle = "Tallyjar Help";
 inline constexpr const char* HelpViewerClass = "PlatformHelpViewer";
@@ -31,4 +31,4 @@ Wnd ShowHelpPage(Wnd owner, std::string_view fileName, std::shared_ptr<const Hel
 // The file name of the request the viewer shows.
 std::string HelpViewerFileName(Wnd viewer);
 
-} // namespace plat::accessories
+} // namespace plat::desktop

@@ -1,12 +1,13 @@
-// The Calculator accessory: a top-level window titled "Calculator" with a display and the keys of a small
-// calculator (digits, decimal point, + - × ÷, =, C, CE, ± and Back). It also takes the keyboard: digits,
+// The Calculator, one of the desktop's own programs: a top-level window titled "Calculator" with a display
+// and the keys of a small calculator (digits, decimal point, + - × ÷, =, C, CE, ± and Back). It also takes
+// the keyboard: digits,
 // "." or ",", + - * /, = or Enter, Escape (C), Delete (CE) and Backspace. It can be minimized and
 // restored, and closes like any window.
 #pragma once
 
 #include "platform/api/Window.h"
 
-namespace plat::accessories {
+namespace plat::desktop {
 
 inline constexpr const char* CalculatorTitle = "Calculator";
 inline constexpr const char* CalculatorClass = "PlatformCalculator";
@@ -22,4 +23,4 @@ Wnd FindCalculator();
 // Opens the Calculator, or brings its window forward when it is open, and shows it as asked.
 Wnd OpenCalculator(Show how);
 
-} // namespace plat::accessories
+} // namespace plat::desktop
