@@ -87,9 +87,12 @@ struct DialogTemplate {
 // For messages that answer with a value (GetDialogCode and the like) the procedure may set the result.
 using DialogProc = std::function<bool(Wnd dialog, MessageId id, std::uintptr_t p1, std::intptr_t p2)>;
 
-// Runs a modal dialog and returns the value given to EndDialog (or -1 when it could not be created).
+// Runs a modal dialog and returns the value given to EndDialog, or -1 when it could not be created: an
+// item of a class nobody registered, or whose control refused to be made, fails the whole dialog and is
+// named on standard error (and in the transcript of a UI script run).
 int DialogBox(const DialogTemplate& tmpl, Wnd owner, DialogProc proc, std::intptr_t param = 0);
-// Creates a modeless dialog; the program's loop passes its messages through IsDialogMessage.
+// Creates a modeless dialog (no window when an item fails, as above); the program's loop passes its
+// messages through IsDialogMessage.
 Wnd CreateDialog(const DialogTemplate& tmpl, Wnd owner, DialogProc proc, std::intptr_t param = 0);
 void EndDialog(Wnd dialog, int result);
 // Lets a modeless dialog handle its own keys; true when the message was for it and is done.

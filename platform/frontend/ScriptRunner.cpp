@@ -395,6 +395,10 @@ void ScriptRunner::dialogShown(Wnd window) {
     transcript_.dialog(GetWindowText(window));
 }
 
+void ScriptRunner::dialogFailed(const wm::DialogFailure& f) {
+    transcript_.dialogError(f.templateName, f.caption, f.item, f.id, f.className, f.reason);
+}
+
 void ScriptRunner::windowClosed(Wnd window) {
     if (window == platformWindow_) platformWindow_ = {};
     std::erase_if(boxes_, [&](const BoxRecord& b) { return b.window == window; });

@@ -34,6 +34,7 @@ public:
     void textDrawn(Wnd window, std::string_view text, Point at, Color fg, std::optional<Color> bg) override;
     void beeped() override;
     void dialogShown(Wnd window) override;
+    void dialogFailed(const wm::DialogFailure& failure) override;
     void windowClosed(Wnd window) override;
     void messageBox(std::string_view caption, std::string_view text, BoxIcon icon, BoxButtons buttons,
                     int defaultButton) override;

@@ -96,6 +96,13 @@ void Transcript::dialog(std::string_view caption) {
     write("\"dialog\"" + Field("caption", JsonString(caption)));
 }
 
+void Transcript::dialogError(std::string_view name, std::string_view caption, int item, int id,
+                             std::string_view className, std::string_view reason) {
+    write("\"dialogerror\"" + Field("name", JsonString(name)) + Field("caption", JsonString(caption)) +
+          Field("item", std::to_string(item)) + Field("id", std::to_string(id)) +
+          Field("class", JsonString(className)) + Field("reason", JsonString(reason)));
+}
+
 void Transcript::close(std::string_view caption) {
     write("\"close\"" + Field("caption", JsonString(caption)));
 }

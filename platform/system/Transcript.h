@@ -8,6 +8,8 @@
 //   {"event":"help","file":"TJR.HLP","topic":23}    {"event":"help","file":"TJR.HLP","index":true}
 //   {"event":"text","window":"Tallyjar","x":8,"y":40,"fg":"#000000","bg":null,"text":" 12.50"}
 //   {"event":"fail","line":7,"reason":"..."}
+//   {"event":"dialogerror","name":"DEPOSIT","caption":"Deposit","item":3,"id":201,"class":"Edti",
+//    "reason":"no such window class"}
 #pragma once
 
 #include "platform/api/Color.h"
@@ -34,6 +36,9 @@ public:
 
     void box(std::string_view caption, std::string_view text, const BoxStyle& style);
     void dialog(std::string_view caption);
+    // A dialog that did not open because item `item` of its template could not be made.
+    void dialogError(std::string_view name, std::string_view caption, int item, int id,
+                     std::string_view className, std::string_view reason);
     void close(std::string_view caption);
     void beep();
     void helpTopic(std::string_view file, int topic);

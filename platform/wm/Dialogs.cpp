@@ -10,6 +10,9 @@
 #include "platform/wm/Session.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 namespace plat::wm {
 
@@ -134,6 +137,53 @@ int TemplateDefault(const DialogTemplate& tmpl) {
     return 1;
 }
 
+Wnd CreateItem(const DialogItem& item, Wnd dialog) {
+    CreateParams c;
+    c.className = item.className;
+    c.text = item.text;
+    c.style = item.style | style::Child | (item.hidden ? 0 : style::Visible);
+    c.rect = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
+    c.parent = dialog;
+    c.id = item.id;
+    return Session::current().create(c);
+}
+
+// "dialog NAME ("Caption") cannot open: item 3 (id 201, class "Edti"): no such window class"
+std::string Describe(const DialogFailure& f) {
+    std::string text = "dialog ";
+    if (!f.templateName.empty()) text.append(f.templateName).append(" ");
+    text.append("(\"").append(f.caption).append("\") cannot open: item ").append(std::to_string(f.item));
+    text.append(" (id ").append(std::to_string(f.id));
+    text.append(", class \"").append(f.className).append("\"): ");
+    return text.append(f.reason);
+}
+
+// A template the program cannot have meant: said on standard error and to the observer (the transcript
+// of a UI script run), so that the programmer sees it at once instead of a dialog missing a control.
+void ReportFailedItem(const DialogTemplate& tmpl, int index) {
+    Session& s = Session::current();
+    const DialogItem& item = tmpl.items[std::size_t(index)];
+    DialogFailure failure{
+        tmpl.name,
+        tmpl.caption,
+        index,
+        item.id,
+        item.className,
+        s.findClass(item.className) ? "the control refused to be created" : "no such window class"};
+    std::fprintf(stderr, "platform: %s\n", Describe(failure).c_str());
+    if (s.observer) s.observer->dialogFailed(failure);
+}
+
+// Destroys a dialog that failed while being built. It never opened, so neither the program's procedure
+// nor the observer hears of its end.
+void DiscardDialog(Wnd dialog) {
+    Session& s = Session::current();
+    s.get(dialog).dialog.reset();
+    SessionObserver* observer = std::exchange(s.observer, nullptr);
+    s.destroy(dialog);
+    s.observer = observer;
+}
+
 Wnd CreateDialogWindow(const DialogTemplate& tmpl, Wnd owner, DialogProc proc, bool modal) {
     Session& s = Session::current();
     Rect client = DialogUnitsToPixels(tmpl.x, tmpl.y, tmpl.cx, tmpl.cy);
@@ -154,15 +204,12 @@ Wnd CreateDialogWindow(const DialogTemplate& tmpl, Wnd owner, DialogProc proc, b
     d.dialog->procedure = std::move(proc);
     d.dialog->modal = modal;
     d.dialog->templateDefault = d.dialog->currentDefault = TemplateDefault(tmpl);
-    for (const DialogItem& item : tmpl.items) {
-        CreateParams c;
-        c.className = item.className;
-        c.text = item.text;
-        c.style = item.style | style::Child | (item.hidden ? 0 : style::Visible);
-        c.rect = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
-        c.parent = dialog;
-        c.id = item.id;
-        s.create(c);
+    for (std::size_t i = 0; i < tmpl.items.size(); ++i) {
+        if (!CreateItem(tmpl.items[i], dialog)) {
+            DiscardDialog(dialog);
+            ReportFailedItem(tmpl, int(i));
+            return {};
+        }
     }
     return dialog;
 }

@@ -21,6 +21,16 @@
 
 namespace plat::wm {
 
+// A dialog template item that could not be made, so the dialog did not open.
+struct DialogFailure {
+    std::string templateName;
+    std::string caption;
+    int item = 0; // its index in the template
+    int id = 0;
+    std::string className;
+    std::string reason;
+};
+
 // Observes what the screen shows, for the transcript and the script runner.
 class SessionObserver {
 public:
@@ -28,6 +38,7 @@ public:
     virtual void textDrawn(Wnd, std::string_view, Point, Color, std::optional<Color>) {}
     virtual void beeped() {}
     virtual void dialogShown(Wnd) {}
+    virtual void dialogFailed(const DialogFailure&) {}
     virtual void windowClosed(Wnd) {}
     virtual void messageBox(std::string_view, std::string_view, BoxIcon, BoxButtons, int) {}
     // A program asked the help engine for a topic of a file (empty: its index).

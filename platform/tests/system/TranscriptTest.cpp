@@ -77,6 +77,16 @@ TEST(TranscriptTest, WritesOneObjectPerEvent) {
     std::fclose(file);
 }
 
+TEST(TranscriptTest, DialogErrorNamesTheTemplateAndItsItem) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    Transcript(file).dialogError("DEPOSIT", "Caf\xE9", 3, 201, "Edti", "no such window class");
+    EXPECT_EQ(ReadAll(file),
+              "{\"event\":\"dialogerror\",\"name\":\"DEPOSIT\",\"caption\":\"Caf\u00E9\",\"item\":3,"
+              "\"id\":201,\"class\":\"Edti\",\"reason\":\"no such window class\"}\n");
+    std::fclose(file);
+}
+
 TEST(TranscriptTest, OpensAFileByPathAndReportsOneItCannotWrite) {
     const auto path =
         std::filesystem::temp_directory_path() / ("tjr-transcript-" + std::to_string(::getpid()));
