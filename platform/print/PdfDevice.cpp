@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,31 @@ public:
 private:
     cairo_t* page_;
 };
+
+struct SurfaceDestroyer {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDestroyer>;
+
+// The part `from` of the image as a cairo surface, or null when cairo cannot make one: it refuses a side
+// over 32,767 pixels, and memory may run out. Cairo then gives an error surface without pixels to write.
+Surface CopyToSurface(const gfx::Image& source, const Rect& from, bool transparent) {
+    Surface picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, from.width(), from.height()));
+    if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_surface_flush(picture.get());
+    unsigned char* data = cairo_image_surface_get_data(picture.get());
+    const int stride = cairo_image_surface_get_stride(picture.get());
+    for (int y = 0; y < from.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+        for (int x = 0; x < from.width(); ++x) {
+            const std::uint32_t p = source.at(from.left + x, from.top + y);
+            // Premultiplied: a transparent pixel is all zeroes; every other one is opaque.
+            row[x] = transparent && (p >> 24) == 0 ? 0u : (p | 0xFF000000u);
+        }
+    }
+    cairo_surface_mark_dirty(picture.get());
+    return picture;
+}
 
 // The text's characters as UTF-8, its glyphs placed at the measuring font's advances from the baseline's
 // start, and one cluster per character tying the two together (so the PDF's text reads back as written).
@@ -122,26 +148,14 @@ void PdfDevice::blit(Point destination, const gfx::Image& source, const Rect& so
     if (!page_ || from.isEmpty()) return;
     const Rect to = Rect::fromSize(destination.x, destination.y, from.width(), from.height());
     if (to.intersected(clip).isEmpty()) return;
-    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, from.width(), from.height());
-    cairo_surface_flush(picture);
-    unsigned char* data = cairo_image_surface_get_data(picture);
-    const int stride = cairo_image_surface_get_stride(picture);
-    for (int y = 0; y < from.height(); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
-        for (int x = 0; x < from.width(); ++x) {
-            const std::uint32_t p = source.at(from.left + x, from.top + y);
-            // Premultiplied: a transparent pixel is all zeroes; every other one is opaque.
-            row[x] = transparent && (p >> 24) == 0 ? 0u : (p | 0xFF000000u);
-        }
-    }
-    cairo_surface_mark_dirty(picture);
+    Surface picture = CopyToSurface(source, from, transparent);
+    if (!picture) return;
     SavedState saved(page_);
     clipUnlessInside(to, clip);
-    cairo_set_source_surface(page_, picture, to.left, to.top);
+    cairo_set_source_surface(page_, picture.get(), to.left, to.top);
     cairo_pattern_set_filter(cairo_get_source(page_), CAIRO_FILTER_NEAREST);
     cairo_rectangle(page_, to.left, to.top, to.width(), to.height());
     cairo_fill(page_);
-    cairo_surface_destroy(picture);
 }
 
 void PdfDevice::setPixel(Point p, Color c, const Rect& clip) {
