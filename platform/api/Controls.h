@@ -35,6 +35,10 @@ constexpr MessageId GetTextLength = msg::Control + 46; // p1: line; result: leng
 constexpr MessageId GetTopIndex = msg::Control + 47;   // result: the first line shown
 constexpr MessageId SetTopIndex = msg::Control + 48;   // p1: line to show first, as far as lines follow it
 constexpr MessageId GetItemRect = msg::Control + 49;   // p1: line; p2: Rect* set (client); result: 0 or -1
+// p1: line before which to insert (-1 or the count: at the end; a sorted box does not sort it);
+// p2: const char*; result: the new line's index or -1
+constexpr MessageId InsertString = msg::Control + 50;
+constexpr MessageId DeleteString = msg::Control + 51; // p1: line; result: lines left or -1
 } // namespace listmsg
 
 // Scroll bars. A range is two signed 16-bit values in one parameter (PackScrollRange); positions are

@@ -321,6 +321,24 @@ int AddLine(Wnd w, ListState& s, std::intptr_t text) {
     return index;
 }
 
+int InsertLine(Wnd w, ListState& s, std::intptr_t index, std::intptr_t text) {
+    if (index == -1) index = Count(s);
+    if (index < 0 || index > Count(s)) return -1;
+    s.lines.insert(s.lines.begin() + index, text ? reinterpret_cast<const char*>(text) : "");
+    if (s.selected >= index) ++s.selected;
+    Changed(w, s);
+    return int(index);
+}
+
+LResult DeleteLine(Wnd w, ListState& s, std::intptr_t index) {
+    if (!IsLine(s, index)) return -1;
+    s.lines.erase(s.lines.begin() + index);
+    if (s.selected == index) s.selected = -1;
+    if (s.selected > index) --s.selected;
+    Changed(w, s);
+    return Count(s);
+}
+
 int SetSelection(Wnd w, ListState& s, std::intptr_t index) {
     s.selected = IsLine(s, index) ? int(index) : -1;
     if (s.selected >= 0) ShowLine(w, s, s.selected);
@@ -369,6 +387,10 @@ LResult HandleListMessage(Wnd w, ListState& s, MessageId id, std::uintptr_t p1, 
         return 0;
     case listmsg::GetItemRect:
         return GetLineRect(w, s, p1, p2);
+    case listmsg::InsertString:
+        return InsertLine(w, s, std::intptr_t(p1), p2);
+    case listmsg::DeleteString:
+        return DeleteLine(w, s, std::intptr_t(p1));
     }
     return 0;
 }
@@ -442,7 +464,7 @@ LResult ListBoxProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
         return result;
     }
     }
-    if (id >= listmsg::ResetContent && id <= listmsg::GetItemRect)
+    if (id >= listmsg::ResetContent && id <= listmsg::DeleteString)
         return HandleListMessage(w, *s, id, p1, p2);
     return DefaultWindowProc(w, id, p1, p2);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
+#include "platform/api/ListBox.h"
 #include "platform/controls/ScrollBarGeometry.h"
 
 #include <algorithm>
@@ -153,9 +154,7 @@ std::string UseScrollBar(InputSink& sink, Wnd control, int id, const script::Scr
 std::string CheckListLine(Wnd list, const script::ExpectLine& expected) {
     if (!list) return Name("control", expected.id) + " does not exist";
     if (std::string why = CheckLineNumber(list, expected.id, expected.line); !why.empty()) return why;
-    std::string shown;
-    SendMessage(list, listmsg::GetText, std::uintptr_t(expected.line - 1),
-                reinterpret_cast<std::intptr_t>(&shown));
+    std::string shown = ListGetText(GetParent(list), expected.id, expected.line - 1);
     if (shown == expected.text) return {};
     return "line " + std::to_string(expected.line) + " of list box " + std::to_string(expected.id) +
            " is \"" + shown + "\"";

@@ -5,6 +5,7 @@
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
+#include "platform/api/ListBox.h"
 #include "platform/api/Resources.h"
 #include "platform/controls/StylePainter.h"
 #include "platform/gfx/ImageCompare.h"
@@ -75,9 +76,9 @@ void FillGallery(Wnd dialog) {
     CheckButton(dialog, 32, true);
     for (const char* line : {"Weekly", "Bi-Weekly", "Monthly", "Bi-Monthly", "Quarterly", "Semi-Annually",
                              "Annually", "One-Time, a line too long for the box"}) {
-        SendControlMessage(dialog, ListId, listmsg::AddString, 0, reinterpret_cast<std::intptr_t>(line));
+        ListAddString(dialog, ListId, line);
     }
-    SendControlMessage(dialog, ListId, listmsg::SetCurSel, 7); // the long line, cut at the edge
+    ListSetCurSel(dialog, ListId, 7); // the long line, cut at the edge
     for (int bar : {VerticalBarId, HorizontalBarId}) {
         SendControlMessage(dialog, bar, scrollmsg::SetRange, PackScrollRange(0, 10), 0);
         SendControlMessage(dialog, bar, scrollmsg::SetPos, 3, 1);

@@ -3,6 +3,7 @@
 #include "ControlsFixture.h"
 
 #include "platform/api/Controls.h"
+#include "platform/api/ListBox.h"
 #include "platform/controls/TextMeasure.h"
 
 namespace plat::testing {
@@ -25,17 +26,11 @@ protected:
         return list_;
     }
 
-    LResult add(const std::string& text) {
-        return SendMessage(list_, listmsg::AddString, 0, reinterpret_cast<std::intptr_t>(text.c_str()));
-    }
-    std::string line(int index) {
-        std::string text;
-        SendMessage(list_, listmsg::GetText, std::uintptr_t(index), reinterpret_cast<std::intptr_t>(&text));
-        return text;
-    }
-    int selection() { return int(SendMessage(list_, listmsg::GetCurSel)); }
+    int add(const std::string& text) { return ListAddString(parent_, ListId, text); }
+    std::string line(int index) { return ListGetText(parent_, ListId, index); }
+    int selection() { return ListGetCurSel(parent_, ListId); }
     int top() { return int(SendMessage(list_, listmsg::GetTopIndex)); }
-    void select(int index) { SendMessage(list_, listmsg::SetCurSel, std::uintptr_t(index)); }
+    void select(int index) { ListSetCurSel(parent_, ListId, index); }
 
     Rect lineRect(int index) {
         Rect r;

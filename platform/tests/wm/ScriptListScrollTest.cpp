@@ -4,6 +4,7 @@
 
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
+#include "platform/api/ListBox.h"
 #include "platform/frontend/ScriptRunner.h"
 #include "platform/wm/ProgramExit.h"
 
@@ -50,11 +51,8 @@ protected:
     // Twelve lines in the list; the bar scrolls 0..10 and follows its thumb when it is let go.
     bool dialogProc(Wnd dialog, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
         if (id == msg::InitDialog) {
-            for (int i = 1; i <= 12; ++i) {
-                std::string text = "Line " + std::to_string(i);
-                SendControlMessage(dialog, ListId, listmsg::AddString, 0,
-                                   reinterpret_cast<std::intptr_t>(text.c_str()));
-            }
+            for (int i = 1; i <= 12; ++i)
+                ListAddString(dialog, ListId, "Line " + std::to_string(i));
             SendControlMessage(dialog, BarId, scrollmsg::SetRange, PackScrollRange(0, 10), 1);
             return false;
         }
@@ -69,7 +67,7 @@ protected:
             heard_.push_back({id, int(LowWord(p1)), int(HighWord(p1)), 0});
             if (LowWord(p1) != OkId) return true;
             listTop_ = int(SendControlMessage(dialog, ListId, listmsg::GetTopIndex));
-            listSelection_ = int(SendControlMessage(dialog, ListId, listmsg::GetCurSel));
+            listSelection_ = ListGetCurSel(dialog, ListId);
             EndDialog(dialog, OkId);
             return true;
         }
