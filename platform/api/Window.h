@@ -107,7 +107,8 @@ Wnd GetTopLevel(Wnd w);
 std::vector<Wnd> GetChildren(Wnd parent); // in creation order
 std::vector<Wnd> GetTopLevelWindows();    // from the top of the z-order down
 Wnd ChildFromPoint(Wnd parent, Point client);
-// A per-window slot the program may use for its own pointer-sized data.
+// A per-window slot the program may use for its own pointer-sized data, on windows of any class: the
+// platform's own classes (controls, dialogs, its windows) keep their state elsewhere.
 void SetWindowData(Wnd w, std::intptr_t value);
 std::intptr_t GetWindowData(Wnd w);
 void SetWindowFont(Wnd w, StockFont font, bool redraw);

@@ -1,5 +1,6 @@
 #include "platform/wm/MenuPopup.h"
 
+#include "platform/wm/ClassState.h"
 #include "platform/wm/Dialogs.h"
 #include "platform/wm/MenuLayout.h"
 #include "platform/wm/Session.h"
@@ -14,7 +15,8 @@ constexpr const char* PopupClassName = "#MenuPopup";
 constexpr std::uint32_t PopupStyle = style::Popup | style::Border | style::Disabled;
 
 const PopupView* ViewOf(Wnd w) {
-    return reinterpret_cast<const PopupView*>(GetWindowData(w));
+    const PopupView* const* view = FindClassState<const PopupView*>(w);
+    return view ? *view : nullptr;
 }
 
 LResult PopupProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
@@ -57,7 +59,7 @@ Wnd OpenMenuPopup(Session& s, const PopupView& view, Wnd owner, Point topLeft, s
     params.parent = owner;
     Wnd popup = s.create(params);
     if (!popup) return {};
-    s.get(popup).userData = reinterpret_cast<std::intptr_t>(&view);
+    AttachClassState<const PopupView*>(popup) = &view;
     s.get(popup).platformOwned = true;
     s.show(s.get(popup), Show::Normal);
     return popup;

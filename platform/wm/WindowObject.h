@@ -3,6 +3,7 @@
 
 #include "platform/api/Menu.h"
 #include "platform/api/Window.h"
+#include "platform/wm/ClassState.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ struct WindowClassInfo {
     WindowClass definition;
 };
 
-struct DialogState; // dialogs.h
+struct DialogState; // Dialogs.h
 
 struct WindowObject {
     Wnd handle;
@@ -27,7 +28,8 @@ struct WindowObject {
     int id = 0;
     std::vector<WindowObject*> children; // in creation order (and so in Tab order)
     StockFont font = StockFont::System;
-    std::intptr_t userData = 0;
+    std::intptr_t userData = 0;             // the program's (SetWindowData)
+    std::unique_ptr<ClassState> classState; // the window class's own
     bool minimized = false;
     bool maximized = false;
     Rect restoreRect; // where a minimized or maximized window goes back to

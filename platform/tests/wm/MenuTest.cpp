@@ -6,6 +6,7 @@
 #include "platform/api/Menu.h"
 #include "platform/controls/Mnemonic.h"
 #include "platform/frontend/ScriptRunner.h"
+#include "platform/wm/ClassState.h"
 #include "platform/wm/Dialogs.h"
 #include "platform/wm/Frame.h"
 #include "platform/wm/MenuLayout.h"
@@ -93,7 +94,7 @@ protected:
         std::vector<Wnd> open = popups();
         EXPECT_EQ(open.size(), 1u);
         if (open.empty()) return {};
-        auto* view = reinterpret_cast<const wm::PopupView*>(GetWindowData(open[0]));
+        const wm::PopupView* view = *wm::FindClassState<const wm::PopupView*>(open[0]);
         Rect r = wm::LayoutPopup(*session().menus().find(view->menu)).items[std::size_t(index)];
         return ClientToScreen(open[0], {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     }
