@@ -1,5 +1,5 @@
 // Window handles: a slot number and a generation, so a handle kept after its window was destroyed
-// names no window instead of another one.
+// names no window instead of another one, however many windows come after it.
 #pragma once
 
 #include <cstdint>

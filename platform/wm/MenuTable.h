@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/api/Menu.h"
+#include "platform/wm/HandleSlots.h"
 
 #include <memory>
 #include <string>
@@ -43,8 +44,7 @@ public:
     bool tracking = false; // a menu loop runs
 
 private:
-    std::vector<std::unique_ptr<MenuObject>> slots_;
-    std::vector<std::uint32_t> generations_;
+    HandleSlots<MenuObject> menus_;
 };
 
 } // namespace plat::wm

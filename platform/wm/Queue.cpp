@@ -55,11 +55,9 @@ bool Session::getMessage(Message& m) {
 }
 
 bool Session::needsPaint() const {
-    for (const auto& slot : slots_) {
-        if (slot && isVisible(*slot) &&
-            (!slot->invalid.isEmpty() || (!slot->isChild() && slot->frameDirty))) {
-            return true;
-        }
+    for (std::size_t i = 0; i < windows_.slotCount(); ++i) {
+        const WindowObject* w = windows_.at(i);
+        if (w && isVisible(*w) && (!w->invalid.isEmpty() || (!w->isChild() && w->frameDirty))) return true;
     }
     return false;
 }

@@ -15,8 +15,6 @@ namespace plat::wm {
 
 namespace {
 Session* g_current = nullptr;
-constexpr std::uint32_t IndexBits = 20;
-constexpr std::uint32_t IndexMask = (1u << IndexBits) - 1;
 } // namespace
 
 WindowObject::~WindowObject() = default;
@@ -50,11 +48,7 @@ bool Session::exists() {
 }
 
 WindowObject* Session::find(Wnd w) const {
-    if (!w) return nullptr;
-    std::uint32_t index = (w.value & IndexMask) - 1;
-    if (index >= slots_.size() || !slots_[index]) return nullptr;
-    if (generations_[index] != (w.value >> IndexBits)) return nullptr;
-    return slots_[index].get();
+    return windows_.find(w.value);
 }
 
 WindowObject& Session::get(Wnd w) const {
@@ -78,8 +72,8 @@ bool Session::unregisterClass(const std::string& name) {
     auto it = std::find_if(classes_.begin(), classes_.end(),
                            [&](const auto& c) { return c->definition.name == name; });
     if (it == classes_.end()) return false;
-    for (const auto& slot : slots_) {
-        if (slot && slot->windowClass == it->get()) return false; // still in use
+    for (std::size_t i = 0; i < windows_.slotCount(); ++i) {
+        if (windows_.at(i) && windows_.at(i)->windowClass == it->get()) return false; // still in use
     }
     classes_.erase(it);
     return true;
@@ -102,18 +96,11 @@ Wnd Session::create(const CreateParams& params) {
     WindowObject* parent = child ? find(params.parent) : nullptr;
     if (child && !parent) return {};
 
-    std::size_t index = 0;
-    while (index < slots_.size() && slots_[index])
-        ++index;
-    if (index == slots_.size()) {
-        slots_.emplace_back();
-        generations_.push_back(0);
-    }
-    generations_[index] = (generations_[index] + 1) & ((1u << (32 - IndexBits)) - 1);
-    if (generations_[index] == 0) generations_[index] = 1;
     auto object = std::make_unique<WindowObject>();
     WindowObject& w = *object;
-    w.handle = Wnd{(generations_[index] << IndexBits) | std::uint32_t(index + 1)};
+    Wnd handle{windows_.add(std::move(object))};
+    if (!handle) return {}; // every handle is taken
+    w.handle = handle;
     w.windowClass = cls;
     w.text = params.text;
     w.style = params.style & ~style::Visible;
@@ -121,14 +108,12 @@ Wnd Session::create(const CreateParams& params) {
     w.id = params.id;
     w.parent = parent;
     if (!child) w.owner = params.parent;
-    slots_[index] = std::move(object);
     if (parent) {
         parent->children.push_back(&w);
     } else {
         zOrder_.insert(zOrder_.begin(), &w);
     }
 
-    Wnd handle = w.handle;
     if (send(handle, msg::Create, 0, reinterpret_cast<std::intptr_t>(&params)) == -1) {
         destroy(handle);
         return {};
@@ -152,8 +137,8 @@ void Session::destroy(Wnd handle) {
     WindowObject* w = find(handle);
     if (!w || w->destroying) return;
     // Owned top-level windows go with their owner.
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        WindowObject* other = slots_[i].get();
+    for (std::size_t i = 0; i < windows_.slotCount(); ++i) {
+        WindowObject* other = windows_.at(i);
         if (other && !other->isChild() && other->owner == handle) destroy(other->handle);
     }
     w = find(handle);
@@ -177,8 +162,7 @@ void Session::destroyRecursive(WindowObject& w) {
     std::erase_if(queue_, [&](const Message& m) { return m.window == handle; });
     if (observer && !w.isChild() && !IsMenuPopup(w)) observer->windowClosed(handle);
     removeFromParent(w);
-    std::uint32_t index = (handle.value & IndexMask) - 1;
-    slots_[index].reset();
+    windows_.remove(handle.value);
 }
 
 WindowObject& Session::topLevelOf(WindowObject& w) const {

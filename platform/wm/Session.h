@@ -8,6 +8,7 @@
 #include "platform/frontend/Frontend.h"
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Image.h"
+#include "platform/wm/HandleSlots.h"
 #include "platform/wm/MenuTable.h"
 #include "platform/wm/WindowObject.h"
 
@@ -176,8 +177,7 @@ private:
     frontend::Frontend& frontend_;
     Size screenSize_;
     std::map<std::uint32_t, Backing> backings_; // by handle value of top-level windows
-    std::vector<std::unique_ptr<WindowObject>> slots_;
-    std::vector<std::uint32_t> generations_;
+    HandleSlots<WindowObject> windows_;
     std::vector<std::unique_ptr<WindowClassInfo>> classes_;
     std::vector<WindowObject*> zOrder_;
     MenuTable menus_;
