@@ -1,23 +1,32 @@
-# The application's core shared by the program and the installer: the account data store (store/)
-# and the common services (common/), with their unit tests.
-file(GLOB tallyjar_core_sources CONFIGURE_DEPENDS
-     ${CMAKE_CURRENT_LIST_DIR}/store/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/common/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/shell/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/register/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/memorized/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/goals/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/admin/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/accessories/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/resources/*.cpp)
-list(FILTER tallyjar_core_sources EXCLUDE REGEX "shell/ProgramMain\\.cpp$")
-add_library(tallyjar_core STATIC ${tallyjar_core_sources})
-target_include_directories(tallyjar_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(tallyjar_core PUBLIC platform tallyjar_pictures)
+# Tallyjar's two programs and their tests.
+#   tallyjar_common   the account data store (store/) and the common services (common/): what the
+#                     program tjr and the installer share
+#   tallyjar_screens  the program's screens and dialogs (shell/ register/ memorized/ goals/ admin/
+#                     accessories/ resources/), on top of tallyjar_common
+#   tjr               start-up and the message loop on top of the screens
+#   tjr-install       the installer (install/), on tallyjar_common alone: it never links the screens
+function(tallyjar_sources out)
+  set(sources "")
+  foreach(dir ${ARGN})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
 
-# The program tjr: start-up and the message loop on top of the core.
+tallyjar_sources(tallyjar_common_sources store common)
+add_library(tallyjar_common STATIC ${tallyjar_common_sources})
+target_include_directories(tallyjar_common PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(tallyjar_common PUBLIC platform)
+
+tallyjar_sources(tallyjar_screens_sources shell register memorized goals admin accessories resources)
+list(FILTER tallyjar_screens_sources EXCLUDE REGEX "shell/ProgramMain\\.cpp$")
+add_library(tallyjar_screens STATIC ${tallyjar_screens_sources})
+target_link_libraries(tallyjar_screens PUBLIC tallyjar_common tallyjar_pictures)
+
+# The program tjr: start-up and the message loop on top of the screens.
 add_executable(tjr ${CMAKE_CURRENT_LIST_DIR}/shell/ProgramMain.cpp)
-target_link_libraries(tjr PRIVATE platform_main tallyjar_core)
+target_link_libraries(tjr PRIVATE platform_main tallyjar_screens)
 set_target_properties(tjr PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # The C++ runtime is linked in: only the parts the program uses are then mapped and relocated, which
 # takes about 0.8 MB off its resident memory at start-up. Sanitizer builds keep the shared runtime,
@@ -26,24 +35,50 @@ if(NOT TJR_SANITIZE)
   target_link_options(tjr PRIVATE -static-libstdc++ -static-libgcc)
 endif()
 
-file(GLOB tallyjar_core_test_sources CONFIGURE_DEPENDS
-     ${CMAKE_CURRENT_LIST_DIR}/tests/store/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/tests/common/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/tests/shell/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/tests/admin/*.cpp)
-add_executable(tallyjar_core_tests ${tallyjar_core_test_sources})
-target_link_libraries(tallyjar_core_tests PRIVATE tallyjar_core GTest::gtest GTest::gtest_main)
-gtest_discover_tests(tallyjar_core_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+# The installer: its own program in install/, built once install/ holds its sources.
+tallyjar_sources(tallyjar_install_sources install)
+list(FILTER tallyjar_install_sources EXCLUDE REGEX "install/InstallMain\\.cpp$")
+if(tallyjar_install_sources)
+  add_library(tallyjar_install STATIC ${tallyjar_install_sources})
+  target_link_libraries(tallyjar_install PUBLIC tallyjar_common)
+endif()
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/install/InstallMain.cpp)
+  add_executable(tjr-install ${CMAKE_CURRENT_LIST_DIR}/install/InstallMain.cpp)
+  target_link_libraries(tjr-install PRIVATE platform_main $<TARGET_NAME_IF_EXISTS:tallyjar_install>
+                                            tallyjar_common)
+  set_target_properties(tjr-install PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+endif()
+
+# Unit tests: one executable per library, from every test folder of the application. Each test starts
+# from the reset state that its main (tests/support/) puts back before every test.
+function(tallyjar_tests name library main)
+  tallyjar_sources(test_sources ${ARGN})
+  if(NOT test_sources)
+    return()
+  endif()
+  add_executable(${name} ${test_sources} ${CMAKE_CURRENT_LIST_DIR}/tests/support/${main})
+  target_link_libraries(${name} PRIVATE ${library} GTest::gtest)
+  target_compile_definitions(${name} PRIVATE TJR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+endfunction()
+tallyjar_tests(tallyjar_common_tests tallyjar_common CommonTestMain.cpp tests/store tests/common)
+tallyjar_tests(tallyjar_screens_tests tallyjar_screens ProgramTestMain.cpp tests/shell tests/register tests/memorized tests/goals
+               tests/admin tests/accessories tests/architecture)
+if(TARGET tallyjar_install)
+  tallyjar_tests(tallyjar_install_tests tallyjar_install CommonTestMain.cpp tests/install)
+endif()
 
 # Load-and-check and save of a full data file next to a plain read and write of the same size.
 if(benchmark_FOUND)
-  add_executable(tallyjar_core_bench ${CMAKE_CURRENT_LIST_DIR}/tests/store/bench/DataFileBenchmark.cpp)
-  target_link_libraries(tallyjar_core_bench PRIVATE tallyjar_core benchmark::benchmark)
+  add_executable(tallyjar_common_bench ${CMAKE_CURRENT_LIST_DIR}/tests/store/bench/DataFileBenchmark.cpp)
+  target_link_libraries(tallyjar_common_bench PRIVATE tallyjar_common benchmark::benchmark)
+else()
+  tallyjar_listed_without_target(${CMAKE_CURRENT_LIST_DIR}/tests/store/bench/DataFileBenchmark.cpp)
 endif()
 
 # A small tool that writes data files for tests and for a first run.
 add_executable(make-data-file ${CMAKE_CURRENT_LIST_DIR}/tools/MakeDataFile.cpp ${CMAKE_CURRENT_LIST_DIR}/tools/DataFileDump.cpp)
-target_link_libraries(make-data-file PRIVATE tallyjar_core)
+target_link_libraries(make-data-file PRIVATE tallyjar_common)
 set_target_properties(make-data-file PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Compares a UI script's screenshot with its reference picture (checks of the tjr scripts).
@@ -58,6 +93,18 @@ foreach(script ${tjr_scripts})
   add_test(NAME tjr.${name}
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/run-tjr-script.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
             ${script} ${PROJECT_BINARY_DIR}/tjr-runs)
+endforeach()
+
+# UI scripts that drive the installer headless, each from a fresh distribution folder.
+file(GLOB install_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/install/*.tjs)
+if(install_scripts AND NOT TARGET tjr-install)
+  message(FATAL_ERROR "tests/install holds UI scripts but install/InstallMain.cpp does not exist")
+endif()
+foreach(script ${install_scripts})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME install.${name}
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/install/run-install-script.sh $<TARGET_FILE:tjr-install>
+            ${PROJECT_BINARY_DIR} ${script} ${PROJECT_BINARY_DIR}/install-runs)
 endforeach()
 
 # The help file sits beside the program, where the help engine looks for it.

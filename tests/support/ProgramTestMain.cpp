@@ -1,0 +1,7 @@
+// Tests of the program's screens begin from the program's reset state.
+#include "shell/ProgramState.h"
+#include "tests/support/ResetBeforeEachTest.h"
+
+int main(int argc, char** argv) {
+    return tjr::RunTestsFromResetState<tjr::ResetProgramState>(argc, argv);
+}
