@@ -6,9 +6,6 @@
 
 namespace tjr {
 
-// The account (1-based slot) selected in the list: the one the rename and colour dialogs work on.
-extern int selectedAccount;
-
 // Command 320. Runs ACCOUNT_ADMIN owned by the main window, then rebuilds the main menu screen's
 // buttons for the new names, order and number of accounts.
 void ShowAccountAdmin();

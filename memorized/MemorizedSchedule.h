@@ -3,9 +3,6 @@
 
 namespace tjr {
 
-// 1-based selection of the memorized list; 0 when the list is empty.
-extern int memorizedSelection;
-
 // Inserts into the working copy's register every occurrence of its scheduled memorized transactions
 // that has fallen due by today, and moves their next dates on.
 void InsertDueMemorized();

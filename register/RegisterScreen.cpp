@@ -7,7 +7,6 @@
 #include "platform/api/Window.h"
 #include "shell/HelpMenu.h"
 #include "shell/MainMenuScreen.h"
-#include "shell/Metrics.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenButtons.h"
 #include "store/AccountData.h"
@@ -17,20 +16,19 @@ namespace tjr {
 namespace {
 constexpr int kExitId = 1;
 constexpr int kRegisterHelpTopic = 28;
-plat::Wnd exitButton;
 } // namespace
 
 void EnterRegister() {
     DestroyAccountButtons();
-    CopySlotToWorkingCopy(currentAccount);
-    plat::SetWindowMenu(mainWindow, registerMenu);
-    plat::SetWindowText(mainWindow, workingCopy.name.view());
-    const ScreenMetrics& m = metrics;
-    exitButton = CreateScreenButton(
+    CopySlotToWorkingCopy(program.currentAccount);
+    plat::SetWindowMenu(program.mainWindow, program.registerMenu);
+    plat::SetWindowText(program.mainWindow, workingCopy.name.view());
+    const ScreenMetrics& m = program.metrics;
+    program.exitButton = CreateScreenButton(
         "Exit", kExitId,
         plat::Rect::fromSize(71 * m.sysCharWidth, m.clientHeight() - (7 * m.sysLineHeight) / 2,
                              m.clientWidth() - 73 * m.sysCharWidth, 3 * m.sysLineHeight));
-    plat::InvalidateRect(mainWindow, nullptr, true);
+    plat::InvalidateRect(program.mainWindow, nullptr, true);
 }
 
 void RegisterHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
@@ -42,7 +40,7 @@ void RegisterHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
     int command = int(plat::LowWord(p1));
     switch (command) {
     case kExitId:
-        mode = kMainMenuMode;
+        program.mode = kMainMenuMode;
         break;
     default:
         RunHelpMenuCommand(command);
@@ -51,11 +49,11 @@ void RegisterHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
 }
 
 void PaintRegister() {
-    plat::PaintDC dc(mainWindow);
+    plat::PaintDC dc(program.mainWindow);
 }
 
 void RemoveRegisterControls() {
-    DestroyScreenButton(exitButton);
+    DestroyScreenButton(program.exitButton);
 }
 
 } // namespace tjr

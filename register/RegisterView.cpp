@@ -1,6 +1,5 @@
 #include "register/RegisterView.h"
 
-#include "shell/Metrics.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Balances.h"
@@ -9,12 +8,9 @@
 
 namespace tjr {
 
-RegisterLayout registerLayout;
-std::array<Amount, kMaxEntries + 1> runningBalances{};
-
 void ComputeRegisterLayout() {
-    const ScreenMetrics& m = metrics;
-    RegisterLayout& r = registerLayout;
+    const ScreenMetrics& m = program.metrics;
+    RegisterLayout& r = program.registerLayout;
     int fw = m.fixedCharWidth;
     r.rowHeight = (11 * m.fixedLineHeight) / 8;
     r.gridLeft = (m.clientWidth() - (67 * fw + m.scrollBarWidth)) / 2;
@@ -35,13 +31,10 @@ void ComputeRegisterLayout() {
 }
 
 void RecomputeBalances() {
-    const AccountRecord& slot = dataImage.account(currentAccount);
-    int count = std::clamp<int>(slot.entryCount, 0, kMaxEntries);
-    runningBalances[0] = slot.openingBalance;
-    for (int j = 1; j <= count; ++j)
-        runningBalances[j] = runningBalances[j - 1] + SignedAmount(slot.entry(j));
-    CopySlotToWorkingCopy(currentAccount);
-    workingCopy.currentBalance = count > 0 ? runningBalances[count] : Amount(workingCopy.openingBalance);
+    Amount balance =
+        ComputeRunningBalances(dataImage.account(program.currentAccount), program.runningBalances);
+    CopySlotToWorkingCopy(program.currentAccount);
+    workingCopy.currentBalance = balance;
 }
 
 } // namespace tjr

@@ -28,14 +28,14 @@ std::int32_t StoredRunDate(ShortDate date) {
 
 bool CheckSystemDate() {
     DataFileHeader& header = dataImage.header;
-    if (DateWarningDue(header.lastRunDate, today, header.accountCount)) {
+    if (DateWarningDue(header.lastRunDate, program.today, header.accountCount)) {
         PrepareMessage("Tallyjar System Date Warning",
-                       FormatDate(today.month, today.day, today.year) +
+                       FormatDate(program.today.month, program.today.day, program.today.year) +
                            " is your system's date.  Choose OK if it is correct.  "
                            "Choose Cancel to exit and correct it with the Control Panel.");
         if (!AskOkCancel(0)) return false;
     }
-    header.lastRunDate = StoredRunDate(today);
+    header.lastRunDate = StoredRunDate(program.today);
     return true;
 }
 

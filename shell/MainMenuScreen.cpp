@@ -15,7 +15,6 @@
 #include "register/RegisterScreen.h"
 #include "resources/Menus.h"
 #include "shell/HelpMenu.h"
-#include "shell/Metrics.h"
 #include "shell/ProgramState.h"
 #include "shell/ScreenButtons.h"
 #include "shell/Supervisor.h"
@@ -29,29 +28,23 @@ namespace {
 
 constexpr int kMainMenuHelpTopic = 20;
 
-// The account buttons 1..6 and the Exit button, kept so that they can be destroyed.
-std::array<plat::Wnd, kMaxAccounts> accountButtons;
-plat::Wnd exitButton;
-// Set by Ctrl+Home, cleared by the next paint.
-bool showDiagnostics = false;
-
 void OpenAccount(int account) {
     const AccountRecord& slot = dataImage.account(account);
-    if (slot.password.view() != kNoPassword && !supervisorMode) {
+    if (slot.password.view() != kNoPassword && !program.supervisorMode) {
         if (!AskPassword(TrimSpaces(slot.name.view()), slot.password.view())) return;
     }
-    mode = kRegisterMode;
+    program.mode = kRegisterMode;
 }
 
 void DrawDiagnostics(plat::DeviceContext& dc) {
-    int cw = metrics.sysCharWidth;
-    int ch = metrics.sysLineHeight;
+    int cw = program.metrics.sysCharWidth;
+    int ch = program.metrics.sysLineHeight;
     plat::ProcessorInfo cpu = plat::HostProcessorInfo();
     std::string processor = cpu.cpu286 ? "286" : cpu.cpu386 ? "386" : cpu.cpu486 ? "486" : "Other";
     std::string hostMode = cpu.enhancedMode ? "Enhanced" : cpu.standardMode ? "Standard" : "Not Enh/Std";
     dc.textOut(cw, ch,
-               "Display = " + std::to_string(metrics.screenWidth) + "x" +
-                   std::to_string(metrics.screenHeight));
+               "Display = " + std::to_string(program.metrics.screenWidth) + "x" +
+                   std::to_string(program.metrics.screenHeight));
     dc.textOut(cw, 2 * ch, "CPU = " + processor);
     dc.textOut(cw, 3 * ch, "Mode = " + hostMode);
 }
@@ -65,22 +58,23 @@ std::string MainMenuBalanceText(int account) {
 }
 
 void CreateAccountButton(int i) {
-    int cw = metrics.sysCharWidth;
-    int ch = metrics.sysLineHeight;
+    int cw = program.metrics.sysCharWidth;
+    int ch = program.metrics.sysLineHeight;
     plat::Rect r = plat::Rect::fromSize(42 * cw, 2 * ch + ((i - 1) * 5 * ch) / 2, 30 * cw, 2 * ch);
-    accountButtons[i - 1] =
+    program.accountButtons[i - 1] =
         CreateScreenButton(dataImage.account(i).name.view(), kFirstAccountButtonId + i - 1, r);
 }
 
 void CreateAccountButtons() {
-    int cw = metrics.sysCharWidth;
-    int ch = metrics.sysLineHeight;
+    int cw = program.metrics.sysCharWidth;
+    int ch = program.metrics.sysLineHeight;
     for (int i = 1; i <= dataImage.header.accountCount; ++i)
         CreateAccountButton(i);
-    int height = metrics.clientHeight();
-    exitButton = CreateScreenButton(
-        "Exit", kExitButtonId,
-        plat::Rect::fromSize(42 * cw, height - (7 * ch) / 2, metrics.clientWidth() - 44 * cw, 3 * ch));
+    int height = program.metrics.clientHeight();
+    program.exitButton =
+        CreateScreenButton("Exit", kExitButtonId,
+                           plat::Rect::fromSize(42 * cw, height - (7 * ch) / 2,
+                                                program.metrics.clientWidth() - 44 * cw, 3 * ch));
 }
 
 void DestroyAccountButtons() {
@@ -88,16 +82,16 @@ void DestroyAccountButtons() {
 }
 
 void DestroyAccountButtons(int accountCount) {
-    DestroyScreenButton(exitButton);
+    DestroyScreenButton(program.exitButton);
     for (int i = 1; i <= accountCount; ++i)
-        DestroyScreenButton(accountButtons[i - 1]);
+        DestroyScreenButton(program.accountButtons[i - 1]);
 }
 
 void PaintMainMenu() {
-    plat::PaintDC dc(mainWindow);
-    int cw = metrics.sysCharWidth;
-    int ch = metrics.sysLineHeight;
-    int height = metrics.clientHeight();
+    plat::PaintDC dc(program.mainWindow);
+    int cw = program.metrics.sysCharWidth;
+    int ch = program.metrics.sysLineHeight;
+    int height = program.metrics.clientHeight();
     plat::Bitmap picture = plat::LoadBitmap("MAIN_PICTURE");
     if (!picture.isNull()) {
         plat::MemoryDC memory(picture);
@@ -106,8 +100,8 @@ void PaintMainMenu() {
     dc.setBackgroundColor(plat::colors::White);
     dc.rectangle(20 * cw + 1, height - 3 * ch + 1, 34 * cw - 1, height - ch - 1);
     dc.setTextAlign(plat::TextAlign::Center);
-    dc.textOut(27 * cw, height - 2 * ch - metrics.sysCharHeight / 2,
-               FormatDate(today.month, today.day, today.year));
+    dc.textOut(27 * cw, height - 2 * ch - program.metrics.sysCharHeight / 2,
+               FormatDate(program.today.month, program.today.day, program.today.year));
 
     dc.setBackgroundColor(plat::colors::LightGray);
     dc.textOut(57 * cw, ch / 2, "Account");
@@ -122,15 +116,15 @@ void PaintMainMenu() {
     dc.setTextColor(plat::colors::Black);
     dc.setBackgroundColor(plat::colors::White);
     dc.setTextAlign(plat::TextAlign::Left);
-    if (showDiagnostics) {
-        showDiagnostics = false;
+    if (program.showDiagnostics) {
+        program.showDiagnostics = false;
         DrawDiagnostics(dc);
     }
-    if (supervisorMode) {
+    if (program.supervisorMode) {
         plat::Bitmap key = plat::LoadBitmap("KEY");
         if (!key.isNull()) {
             plat::MemoryDC memory(key);
-            plat::Point at = metrics.keyPosition();
+            plat::Point at = program.metrics.keyPosition();
             dc.bitBlt(at.x, at.y, 64, 24, memory, 0, 0);
         }
     }
@@ -141,8 +135,8 @@ void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
         int keyCode = int(p1);
         if (keyCode == plat::key::F1) ShowHelpTopic(kMainMenuHelpTopic);
         if (keyCode == plat::key::Home && plat::IsKeyDown(plat::key::Control)) {
-            showDiagnostics = true;
-            plat::InvalidateRect(mainWindow, nullptr, true);
+            program.showDiagnostics = true;
+            plat::InvalidateRect(program.mainWindow, nullptr, true);
         }
         return;
     }
@@ -150,11 +144,11 @@ void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
     int command = int(plat::LowWord(p1));
     int accounts = dataImage.header.accountCount;
     if (accounts > 0) {
-        currentAccount = 0;
+        program.currentAccount = 0;
         int account = command - kFirstAccountButtonId + 1;
-        if (account >= 1 && account <= accounts) currentAccount = account;
-        if (currentAccount != 0) {
-            OpenAccount(currentAccount);
+        if (account >= 1 && account <= accounts) program.currentAccount = account;
+        if (program.currentAccount != 0) {
+            OpenAccount(program.currentAccount);
             return;
         }
     }
@@ -181,11 +175,11 @@ void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
 }
 
 void ReturnToMainMenu() {
-    CopyWorkingCopyToSlot(currentAccount);
+    CopyWorkingCopyToSlot(program.currentAccount);
     RefreshMainMenu();
     RemoveRegisterControls();
-    plat::SetWindowText(mainWindow, "Tallyjar");
-    plat::InvalidateRect(mainWindow, nullptr, true);
+    plat::SetWindowText(program.mainWindow, "Tallyjar");
+    plat::InvalidateRect(program.mainWindow, nullptr, true);
     CreateAccountButtons();
 }
 

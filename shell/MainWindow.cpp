@@ -15,8 +15,6 @@ namespace tjr {
 
 namespace {
 
-bool shutDown = false;
-
 bool GoesToModeHandler(plat::MessageId id) {
     using namespace plat::msg;
     return id == Command || id == VScroll || id == DrawItem || id == LButtonDown || id == LButtonDblClk ||
@@ -25,15 +23,15 @@ bool GoesToModeHandler(plat::MessageId id) {
 
 void HandleInMode(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
     if (id == plat::msg::LButtonDown) plat::SetFocus(w);
-    int before = mode;
-    if (mode == kMainMenuMode) {
+    int before = program.mode;
+    if (program.mode == kMainMenuMode) {
         MainMenuHandler(id, p1, p2);
     } else {
         RegisterHandler(id, p1, p2);
     }
-    SetCurrentWindow(mainWindow);
-    if (mode == before) return;
-    if (mode == kMainMenuMode) {
+    SetCurrentWindow(program.mainWindow);
+    if (program.mode == before) return;
+    if (program.mode == kMainMenuMode) {
         ReturnToMainMenu();
     } else {
         EnterRegister();
@@ -54,16 +52,16 @@ plat::WindowClass MainWindowClass() {
 }
 
 void Shutdown() {
-    if (shutDown) return;
-    shutDown = true;
-    if (mode == kRegisterMode) CopyWorkingCopyToSlot(currentAccount);
+    if (program.shutDown) return;
+    program.shutDown = true;
+    if (program.mode == kRegisterMode) CopyWorkingCopyToSlot(program.currentAccount);
     SaveDataFile();
-    plat::ShowHelp(mainWindow, helpFileName, plat::HelpCommand::Quit);
+    plat::ShowHelp(program.mainWindow, helpFileName, plat::HelpCommand::Quit);
     DestroyAccountButtons();
     ReleaseSharedDrawing();
-    plat::SetWindowMenu(mainWindow, {});
-    plat::DestroyMenu(mainMenu);
-    plat::DestroyMenu(registerMenu);
+    plat::SetWindowMenu(program.mainWindow, {});
+    plat::DestroyMenu(program.mainMenu);
+    plat::DestroyMenu(program.registerMenu);
     plat::PostQuitMessage(0);
 }
 
@@ -73,13 +71,13 @@ plat::LResult MainWindowProc(plat::Wnd w, plat::MessageId id, std::uintptr_t p1,
         Shutdown();
         return 0;
     }
-    if (id == plat::msg::Command && plat::LowWord(p1) == kExitButtonId && mode == kMainMenuMode) {
+    if (id == plat::msg::Command && plat::LowWord(p1) == kExitButtonId && program.mode == kMainMenuMode) {
         Shutdown();
         return 0;
     }
     if (GoesToModeHandler(id)) HandleInMode(w, id, p1, p2);
     if (id == plat::msg::Paint) {
-        if (mode == kMainMenuMode) {
+        if (program.mode == kMainMenuMode) {
             PaintMainMenu();
         } else {
             PaintRegister();

@@ -1,34 +1,34 @@
 #include "shell/Metrics.h"
 
+#include "shell/ProgramState.h"
+
 #include "platform/api/Window.h"
 
 namespace tjr {
-
-ScreenMetrics metrics;
 
 void MeasureScreen(plat::Wnd window) {
     plat::ClientDC dc(window);
     plat::TextMetrics system = dc.textMetrics();
     dc.selectFont(plat::StockFont::SystemFixed);
     plat::TextMetrics fixed = dc.textMetrics();
-    metrics.sysCharWidth = system.aveCharWidth;
-    metrics.sysCharHeight = system.height;
-    metrics.sysLineHeight = system.height + system.externalLeading;
-    metrics.fixedCharWidth = fixed.aveCharWidth;
-    metrics.fixedLineHeight = fixed.height + fixed.externalLeading;
-    metrics.fixedMaxCharWidth = fixed.maxCharWidth;
+    program.metrics.sysCharWidth = system.aveCharWidth;
+    program.metrics.sysCharHeight = system.height;
+    program.metrics.sysLineHeight = system.height + system.externalLeading;
+    program.metrics.fixedCharWidth = fixed.aveCharWidth;
+    program.metrics.fixedLineHeight = fixed.height + fixed.externalLeading;
+    program.metrics.fixedMaxCharWidth = fixed.maxCharWidth;
     using plat::GetSystemMetric;
     using plat::Metric;
-    metrics.captionHeight = GetSystemMetric(Metric::CaptionHeight);
-    metrics.dialogFrameWidth = GetSystemMetric(Metric::DialogFrameWidth);
-    metrics.dialogFrameHeight = GetSystemMetric(Metric::DialogFrameHeight);
-    metrics.scrollBarWidth = GetSystemMetric(Metric::VScrollWidth);
-    metrics.screenWidth = GetSystemMetric(Metric::ScreenWidth);
-    metrics.screenHeight = GetSystemMetric(Metric::ScreenHeight);
-    metrics.menuHeight = GetSystemMetric(Metric::MenuHeight);
-    metrics.frameWidth = GetSystemMetric(Metric::FrameWidth);
-    metrics.frameHeight = GetSystemMetric(Metric::FrameHeight);
-    metrics.windowColor = plat::GetSysColor(plat::SysColor::WindowBackground);
+    program.metrics.captionHeight = GetSystemMetric(Metric::CaptionHeight);
+    program.metrics.dialogFrameWidth = GetSystemMetric(Metric::DialogFrameWidth);
+    program.metrics.dialogFrameHeight = GetSystemMetric(Metric::DialogFrameHeight);
+    program.metrics.scrollBarWidth = GetSystemMetric(Metric::VScrollWidth);
+    program.metrics.screenWidth = GetSystemMetric(Metric::ScreenWidth);
+    program.metrics.screenHeight = GetSystemMetric(Metric::ScreenHeight);
+    program.metrics.menuHeight = GetSystemMetric(Metric::MenuHeight);
+    program.metrics.frameWidth = GetSystemMetric(Metric::FrameWidth);
+    program.metrics.frameHeight = GetSystemMetric(Metric::FrameHeight);
+    program.metrics.windowColor = plat::GetSysColor(plat::SysColor::WindowBackground);
 }
 
 } // namespace tjr

@@ -40,14 +40,14 @@ void SetUpSharedObjects() {
     using namespace tjr;
     dataImage.header.windowLeft = 5;
     dataImage.header.windowTop = 5;
-    CreateSharedDrawing(metrics.windowColor);
+    CreateSharedDrawing(program.metrics.windowColor);
     ComputeRegisterLayout();
-    supervisorMode = false;
-    supervisorItemShown = true;
-    memorizedSelection = 1;
-    mainMenu = plat::LoadMenu(MainMenuTemplate());
-    registerMenu = plat::LoadMenu(RegisterMenuTemplate());
-    mode = kMainMenuMode;
+    program.supervisorMode = false;
+    program.supervisorItemShown = true;
+    program.memorizedSelection = 1;
+    program.mainMenu = plat::LoadMenu(MainMenuTemplate());
+    program.registerMenu = plat::LoadMenu(RegisterMenuTemplate());
+    program.mode = kMainMenuMode;
     RefreshMainMenu();
 }
 
@@ -55,7 +55,7 @@ void SetUpSharedObjects() {
 void BringAccountsUpToDate() {
     using namespace tjr;
     for (int i = 1; i <= dataImage.header.accountCount; ++i) {
-        currentAccount = i;
+        program.currentAccount = i;
         CopySlotToWorkingCopy(i);
         InsertDueMemorized();
         CopyWorkingCopyToSlot(i);
@@ -75,20 +75,21 @@ int ProgramMain(const plat::StartInfo& start) {
     }
     if (!plat::RegisterWindowClass(MainWindowClass())) return kClassRefusedExitCode;
     LoadDataFile();
-    today = ReadToday();
+    program.today = ReadToday();
     if (!CheckSystemDate()) return 0;
 
-    mainWindow = CreateMainWindow();
-    SetCurrentWindow(mainWindow);
-    MeasureScreen(mainWindow);
-    today = ReadToday();
+    program.mainWindow = CreateMainWindow();
+    SetCurrentWindow(program.mainWindow);
+    MeasureScreen(program.mainWindow);
+    program.today = ReadToday();
     SetUpSharedObjects();
     BringAccountsUpToDate();
-    plat::MoveWindow(mainWindow, plat::Rect::fromSize(5, 5, metrics.windowWidth(), metrics.windowHeight()),
-                     false);
+    plat::MoveWindow(
+        program.mainWindow,
+        plat::Rect::fromSize(5, 5, program.metrics.windowWidth(), program.metrics.windowHeight()), false);
     CreateAccountButtons();
-    plat::ShowWindow(mainWindow, start.initialShow);
-    plat::UpdateWindow(mainWindow);
+    plat::ShowWindow(program.mainWindow, start.initialShow);
+    plat::UpdateWindow(program.mainWindow);
 
     plat::Message m;
     while (plat::GetMessage(m)) {

@@ -1,12 +1,14 @@
 #include "shell/ProgramState.h"
 
+#include "common/CommonState.h"
+
 namespace tjr {
 
-int mode = kMainMenuMode;
-int currentAccount = 0;
-plat::Wnd mainWindow;
-ShortDate today{};
-plat::Menu mainMenu;
-plat::Menu registerMenu;
+ProgramState program;
+
+void ResetProgramState() {
+    program = ProgramState{};
+    ResetCommonState();
+}
 
 } // namespace tjr

@@ -13,7 +13,7 @@ plat::Wnd CreateScreenButton(std::string_view text, int id, plat::Rect rect) {
     p.text = std::string(text);
     p.style = plat::style::Child | plat::style::Visible;
     p.rect = rect;
-    p.parent = mainWindow;
+    p.parent = program.mainWindow;
     p.id = id;
     return plat::CreateWindow(p);
 }

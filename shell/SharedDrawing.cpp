@@ -1,10 +1,10 @@
 #include "shell/SharedDrawing.h"
 
+#include "shell/ProgramState.h"
+
 #include "store/Palette.h"
 
 namespace tjr {
-
-SharedDrawing sharedDrawing;
 
 namespace {
 constexpr std::array<plat::Color, 12> kPenColors = {
@@ -19,15 +19,15 @@ constexpr std::array<plat::Color, 10> kBrushColors = {
 
 void CreateSharedDrawing(plat::Color windowColor) {
     for (std::size_t i = 0; i < kPenColors.size(); ++i)
-        sharedDrawing.pens[i] = plat::SolidPen(kPenColors[i]);
-    sharedDrawing.pens[12] = plat::SolidPen(windowColor);
+        program.drawing.pens[i] = plat::SolidPen(kPenColors[i]);
+    program.drawing.pens[12] = plat::SolidPen(windowColor);
     for (std::size_t i = 0; i < kBrushColors.size(); ++i)
-        sharedDrawing.brushes[i] = plat::SolidBrush(kBrushColors[i]);
-    sharedDrawing.gridPen = plat::SolidPen(plat::Rgb(128, 128, 128));
+        program.drawing.brushes[i] = plat::SolidBrush(kBrushColors[i]);
+    program.drawing.gridPen = plat::SolidPen(plat::Rgb(128, 128, 128));
 }
 
 void ReleaseSharedDrawing() {
-    sharedDrawing = SharedDrawing{};
+    program.drawing = SharedDrawing{};
 }
 
 plat::Pen PalettePen(PaletteCode code) {

@@ -1,21 +1,11 @@
-// The pens and brushes the screens share, made at start-up and released at shutdown: one solid pen per
-// palette colour (and the window colour), one solid brush per strong palette colour.
+// Making and releasing the pens and brushes the screens share (SharedDrawing, in the program's state),
+// and the pen and brush of any palette code.
 #pragma once
 
 #include "platform/api/Drawing.h"
 #include "store/Scalars.h"
 
-#include <array>
-
 namespace tjr {
-
-struct SharedDrawing {
-    std::array<plat::Pen, 13> pens;
-    std::array<plat::Brush, 10> brushes;
-    plat::Pen gridPen; // dark grey, for the register's grid
-};
-
-extern SharedDrawing sharedDrawing;
 
 void CreateSharedDrawing(plat::Color windowColor);
 void ReleaseSharedDrawing();

@@ -5,15 +5,10 @@
 #include "platform/api/Resources.h"
 #include "platform/api/Window.h"
 #include "resources/Menus.h"
-#include "shell/Metrics.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
 
 namespace tjr {
-
-bool supervisorMode = false;
-bool supervisorItemShown = true;
-std::string pendingSupervisorPassword = std::string(kNoPassword);
 
 namespace {
 
@@ -46,16 +41,16 @@ std::string MasterResetCode() {
 void DrawKey() {
     plat::Bitmap key = plat::LoadBitmap("KEY");
     if (key.isNull()) return;
-    plat::ClientDC dc(mainWindow);
+    plat::ClientDC dc(program.mainWindow);
     plat::MemoryDC memory(key);
-    plat::Point at = metrics.keyPosition();
+    plat::Point at = program.metrics.keyPosition();
     dc.bitBlt(at.x, at.y, 64, 24, memory, 0, 0);
 }
 
 namespace {
 void EraseKey() {
-    plat::ClientDC dc(mainWindow);
-    plat::Point at = metrics.keyPosition();
+    plat::ClientDC dc(program.mainWindow);
+    plat::Point at = program.metrics.keyPosition();
     plat::BrushGuard gray(dc, plat::stock::LightGrayBrush);
     plat::PenGuard none(dc, plat::stock::NullPen);
     dc.rectangle(at.x, at.y, at.x + 65, at.y + 25);
@@ -63,15 +58,15 @@ void EraseKey() {
 } // namespace
 
 void ToggleSupervisorMode() {
-    if (supervisorMode) {
-        supervisorMode = false;
+    if (program.supervisorMode) {
+        program.supervisorMode = false;
         EraseKey();
         RefreshMainMenu();
         return;
     }
     if (SupervisorPasswordSet() && !AskPassword("Supervisor", dataImage.header.supervisorPassword.view()))
         return;
-    supervisorMode = true;
+    program.supervisorMode = true;
     RefreshMainMenu();
     DrawKey();
 }
@@ -79,27 +74,27 @@ void ToggleSupervisorMode() {
 void RefreshMainMenu() {
     using plat::MenuBy;
     using plat::MenuItemState;
-    plat::EnableMenuItem(mainMenu, 1, MenuBy::Position, MenuItemState::Enabled);
-    plat::EnableMenuItem(mainMenu, cmd::NewAccount, MenuBy::Command, MenuItemState::Enabled);
-    plat::EnableMenuItem(mainMenu, cmd::AccountAdmin, MenuBy::Command, MenuItemState::Enabled);
+    plat::EnableMenuItem(program.mainMenu, 1, MenuBy::Position, MenuItemState::Enabled);
+    plat::EnableMenuItem(program.mainMenu, cmd::NewAccount, MenuBy::Command, MenuItemState::Enabled);
+    plat::EnableMenuItem(program.mainMenu, cmd::AccountAdmin, MenuBy::Command, MenuItemState::Enabled);
     bool passwordSet = SupervisorPasswordSet();
-    if (passwordSet && !supervisorItemShown) {
-        plat::InsertMenuItem(mainMenu, 0, "&Supervisor", cmd::Supervisor);
-        supervisorItemShown = true;
+    if (passwordSet && !program.supervisorItemShown) {
+        plat::InsertMenuItem(program.mainMenu, 0, "&Supervisor", cmd::Supervisor);
+        program.supervisorItemShown = true;
     }
-    if (!passwordSet && supervisorItemShown) {
-        plat::DeleteMenuItem(mainMenu, 0);
-        supervisorItemShown = false;
+    if (!passwordSet && program.supervisorItemShown) {
+        plat::DeleteMenuItem(program.mainMenu, 0);
+        program.supervisorItemShown = false;
     }
-    if (passwordSet && !supervisorMode)
-        plat::EnableMenuItem(mainMenu, 1, MenuBy::Position, MenuItemState::Grayed);
+    if (passwordSet && !program.supervisorMode)
+        plat::EnableMenuItem(program.mainMenu, 1, MenuBy::Position, MenuItemState::Grayed);
     int accounts = dataImage.header.accountCount;
     if (accounts == kMaxAccounts) {
-        plat::EnableMenuItem(mainMenu, cmd::NewAccount, MenuBy::Command, MenuItemState::Grayed);
+        plat::EnableMenuItem(program.mainMenu, cmd::NewAccount, MenuBy::Command, MenuItemState::Grayed);
     }
     if (accounts == 0)
-        plat::EnableMenuItem(mainMenu, cmd::AccountAdmin, MenuBy::Command, MenuItemState::Grayed);
-    plat::SetWindowMenu(mainWindow, mainMenu);
+        plat::EnableMenuItem(program.mainMenu, cmd::AccountAdmin, MenuBy::Command, MenuItemState::Grayed);
+    plat::SetWindowMenu(program.mainWindow, program.mainMenu);
 }
 
 } // namespace tjr

@@ -7,12 +7,6 @@
 
 namespace tjr {
 
-extern bool supervisorMode;
-// True while the "&Supervisor" item is on the main menu bar.
-extern bool supervisorItemShown;
-// The new supervisor password that PASSWORD_CONFIRM must match (normalised).
-extern std::string pendingSupervisorPassword;
-
 // At most the first four characters, padded with spaces to four, 'a'..'z' upper-cased.
 std::string NormalizePassword(std::string_view entry);
 // The master reset code a ResetCode setting gives: the value itself when it is exactly four letters

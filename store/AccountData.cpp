@@ -10,6 +10,12 @@ void CopySlotToWorkingCopy(int account) {
     workingCopy = dataImage.account(account);
 }
 
+void ResetAccountData() {
+    dataImage = DataImage{};
+    workingCopy = AccountRecord{};
+    dateFormatInEffect = kMonthDayYear;
+}
+
 void CopyWorkingCopyToSlot(int account) {
     dataImage.account(account) = workingCopy;
 }

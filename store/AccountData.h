@@ -26,4 +26,7 @@ extern std::uint8_t dateFormatInEffect;
 void CopySlotToWorkingCopy(int account);
 void CopyWorkingCopyToSlot(int account);
 
+// The data image, working copy and date format as they are before the file is read.
+void ResetAccountData();
+
 } // namespace tjr

@@ -9,12 +9,17 @@ Amount SignedAmount(const RegisterEntry& entry) {
     return entry.kind == kDeposit ? amount : -amount;
 }
 
+Amount ComputeRunningBalances(const AccountRecord& account, std::array<Amount, kMaxEntries + 1>& balances) {
+    const int count = std::clamp<int>(account.entryCount, 0, kMaxEntries);
+    balances[0] = account.openingBalance;
+    for (int n = 1; n <= count; ++n)
+        balances[n] = balances[n - 1] + SignedAmount(account.entry(n));
+    return balances[count];
+}
+
 Amount ComputeCurrentBalance(const AccountRecord& account) {
-    Amount balance = account.openingBalance;
-    for (int n = 1; n <= account.entryCount; ++n) {
-        balance += SignedAmount(account.entry(n));
-    }
-    return balance;
+    std::array<Amount, kMaxEntries + 1> balances;
+    return ComputeRunningBalances(account, balances);
 }
 
 void FoldOldestEntry(AccountRecord& account) {

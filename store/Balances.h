@@ -3,12 +3,20 @@
 #pragma once
 
 #include "store/AccountRecord.h"
+#include "store/Limits.h"
 #include "store/Scalars.h"
+
+#include <array>
 
 namespace tjr {
 
 // The signed value an entry adds to the balance: +amount for a deposit, -amount otherwise.
 Amount SignedAmount(const RegisterEntry& entry);
+
+// The balance before every entry and after each: balances[0] is the opening balance, balances[j] the
+// balance after entry j, for j up to entryCount (read as at most the register's 100 entries). Returns
+// the balance after the last entry.
+Amount ComputeRunningBalances(const AccountRecord& account, std::array<Amount, kMaxEntries + 1>& balances);
 
 // The opening balance plus the signed amounts of entries 1..entryCount.
 Amount ComputeCurrentBalance(const AccountRecord& account);

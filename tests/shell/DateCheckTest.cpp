@@ -55,7 +55,7 @@ TEST(StoredRunDate, IsYymmddWithoutTheCentury) {
 TEST(CheckSystemDate, RecordsTodayWithoutAskingWhenThereAreNoAccounts) {
     dataImage.header.accountCount = 0;
     dataImage.header.lastRunDate = 950301;
-    today = {3, 5, 12};
+    program.today = {3, 5, 12};
     EXPECT_TRUE(CheckSystemDate());
     EXPECT_EQ(dataImage.header.lastRunDate, 30512);
 }

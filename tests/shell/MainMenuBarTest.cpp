@@ -29,15 +29,15 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         dataImage = DataImage{};
-        mainWindow = makeWindow("Tallyjar", plat::Rect::fromSize(5, 5, 630, 400));
-        mainMenu = plat::LoadMenu(MainMenuTemplate());
-        supervisorItemShown = true; // the template holds the item
-        supervisorMode = false;
+        program.mainWindow = makeWindow("Tallyjar", plat::Rect::fromSize(5, 5, 630, 400));
+        program.mainMenu = plat::LoadMenu(MainMenuTemplate());
+        program.supervisorItemShown = true; // the template holds the item
+        program.supervisorMode = false;
     }
 
     void refreshIn(const BarState& s) {
         dataImage.header.supervisorPassword.assign(s.supervisorPassword ? "MOM " : "    ");
-        supervisorMode = s.supervisorModeOn;
+        program.supervisorMode = s.supervisorModeOn;
         dataImage.header.accountCount = std::uint8_t(s.accounts);
         RefreshMainMenu();
     }
@@ -47,22 +47,22 @@ protected:
     void expectBar(const BarState& s) {
         SCOPED_TRACE(std::string("password ") + (s.supervisorPassword ? "set" : "blank") + ", mode " +
                      (s.supervisorModeOn ? "on" : "off") + ", " + std::to_string(s.accounts) + " accounts");
-        EXPECT_EQ(plat::GetWindowMenu(mainWindow), mainMenu);
-        EXPECT_EQ(supervisorItemShown, s.supervisorItem);
+        EXPECT_EQ(plat::GetWindowMenu(program.mainWindow), program.mainMenu);
+        EXPECT_EQ(program.supervisorItemShown, s.supervisorItem);
         int admin = s.supervisorItem ? 1 : 0;
-        ASSERT_EQ(plat::GetMenuItemCount(mainMenu), admin + 2);
+        ASSERT_EQ(plat::GetMenuItemCount(program.mainMenu), admin + 2);
         if (s.supervisorItem) {
-            std::optional<plat::MenuItemInfo> item = plat::GetMenuItem(mainMenu, 0);
+            std::optional<plat::MenuItemInfo> item = plat::GetMenuItem(program.mainMenu, 0);
             ASSERT_TRUE(item);
             EXPECT_EQ(item->text, "&Supervisor");
             EXPECT_EQ(item->id, cmd::Supervisor);
             EXPECT_EQ(item->state, MenuItemState::Enabled);
         }
-        EXPECT_EQ(plat::GetMenuItemText(mainMenu, admin), "&Administration");
-        EXPECT_EQ(plat::GetMenuItemState(mainMenu, admin), s.administration);
-        EXPECT_EQ(plat::GetMenuItemText(mainMenu, admin + 1), "&Help");
-        EXPECT_EQ(plat::GetMenuItemState(mainMenu, admin + 1), MenuItemState::Enabled);
-        plat::Menu popup = plat::GetSubMenu(mainMenu, admin);
+        EXPECT_EQ(plat::GetMenuItemText(program.mainMenu, admin), "&Administration");
+        EXPECT_EQ(plat::GetMenuItemState(program.mainMenu, admin), s.administration);
+        EXPECT_EQ(plat::GetMenuItemText(program.mainMenu, admin + 1), "&Help");
+        EXPECT_EQ(plat::GetMenuItemState(program.mainMenu, admin + 1), MenuItemState::Enabled);
+        plat::Menu popup = plat::GetSubMenu(program.mainMenu, admin);
         EXPECT_EQ(plat::GetMenuItemState(popup, 0), s.newAccount);
         EXPECT_EQ(plat::GetMenuItemState(popup, 1), s.accountAdmin);
         EXPECT_EQ(plat::GetMenuItemState(popup, 2), MenuItemState::Enabled); // Passwords and Permissions

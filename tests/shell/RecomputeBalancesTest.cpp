@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         dataImage = DataImage{};
         dataImage.header.accountCount = 2;
-        currentAccount = 2;
+        program.currentAccount = 2;
         AccountRecord& a = dataImage.account(2);
         a.name.assign("Bob");
         a.openingBalance = 200;
@@ -37,10 +37,10 @@ TEST_F(RecomputeBalancesTest, RunsFromTheOpeningBalanceThroughEveryEntry) {
     SetEntry(slot, 2, kWithdrawal, 1500);
     SetEntry(slot, 3, kDeposit, 50);
     RecomputeBalances();
-    EXPECT_EQ(runningBalances[0], 200);
-    EXPECT_EQ(runningBalances[1], 1200);
-    EXPECT_EQ(runningBalances[2], -300);
-    EXPECT_EQ(runningBalances[3], -250);
+    EXPECT_EQ(program.runningBalances[0], 200);
+    EXPECT_EQ(program.runningBalances[1], 1200);
+    EXPECT_EQ(program.runningBalances[2], -300);
+    EXPECT_EQ(program.runningBalances[3], -250);
     EXPECT_EQ(Amount(workingCopy.currentBalance), -250);
     EXPECT_EQ(workingCopy.name.view(), "Bob");
     EXPECT_EQ(Amount(slot.currentBalance), 12345);
@@ -50,7 +50,7 @@ TEST_F(RecomputeBalancesTest, RunsFromTheOpeningBalanceThroughEveryEntry) {
 
 TEST_F(RecomputeBalancesTest, AnEmptyRegisterHasTheOpeningBalance) {
     RecomputeBalances();
-    EXPECT_EQ(runningBalances[0], 200);
+    EXPECT_EQ(program.runningBalances[0], 200);
     EXPECT_EQ(Amount(workingCopy.currentBalance), 200);
 }
 
@@ -61,8 +61,8 @@ TEST_F(RecomputeBalancesTest, AFullRegisterOfLargestAmounts) {
     for (int n = 1; n <= kMaxEntries; ++n)
         SetEntry(slot, n, kDeposit, kMaxAmount);
     RecomputeBalances();
-    EXPECT_EQ(runningBalances[kMaxEntries], 200 + Amount(kMaxEntries) * kMaxAmount);
-    EXPECT_EQ(Amount(workingCopy.currentBalance), runningBalances[kMaxEntries]);
+    EXPECT_EQ(program.runningBalances[kMaxEntries], 200 + Amount(kMaxEntries) * kMaxAmount);
+    EXPECT_EQ(Amount(workingCopy.currentBalance), program.runningBalances[kMaxEntries]);
 }
 
 } // namespace

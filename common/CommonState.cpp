@@ -1,0 +1,17 @@
+#include "common/CommonState.h"
+
+#include "common/CurrentWindow.h"
+#include "common/DialogPlumbing.h"
+#include "common/PreparedMessage.h"
+#include "store/AccountData.h"
+
+namespace tjr {
+
+void ResetCommonState() {
+    ResetAccountData();
+    RemoveHelpHook();
+    SetCurrentWindow({});
+    PrepareMessage("", "");
+}
+
+} // namespace tjr
