@@ -3,10 +3,9 @@
 #include "admin/AccountColorsDialog.h"
 #include "admin/AccountSlots.h"
 #include "admin/CreateAccountDialog.h"
-#include "common/CurrentWindow.h"
-#include "common/DialogPlumbing.h"
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
+#include "common/ProgramDialog.h"
 #include "common/TrimSpaces.h"
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
@@ -20,8 +19,6 @@
 #include <string>
 
 namespace tjr {
-
-int selectedAccount = 0;
 
 namespace {
 
@@ -43,48 +40,38 @@ int SelectedLineAccount(plat::Wnd dialog) {
     return line < 0 ? 0 : int(line) + 1;
 }
 
-// Runs a dialog of this one's own: the help hook serves the nested dialog while it is open and comes
-// back to this one afterwards.
-template <typename Run> void RunNested(plat::Wnd dialog, Run run) {
-    RemoveHelpHook();
-    run();
-    SetCurrentWindow(dialog);
-    InstallHelpHook();
-}
-
 void EndAdmin(plat::Wnd dialog) {
-    RemoveHelpHook();
     plat::EndDialog(dialog, 1);
 }
 
 void EditName(plat::Wnd dialog) {
-    RunNested(dialog, ShowRenameAccount);
+    ShowRenameAccount();
     FillAccountList(dialog);
-    SelectLineOf(dialog, selectedAccount);
+    SelectLineOf(dialog, program.selectedAccount);
 }
 
 void AskAndDelete(plat::Wnd dialog) {
-    std::string name(TrimSpaces(dataImage.account(selectedAccount).name.view()));
+    std::string name(TrimSpaces(dataImage.account(program.selectedAccount).name.view()));
     PrepareMessage("Delete Account", "Delete " + name + "?");
     if (!AskOkCancel(0)) return;
-    DeleteAccount(dataImage, selectedAccount);
-    if (selectedAccount > AccountCount()) --selectedAccount;
+    DeleteAccount(dataImage, program.selectedAccount);
+    if (program.selectedAccount > AccountCount()) --program.selectedAccount;
     if (AccountCount() == 0) {
         EndAdmin(dialog);
         return;
     }
     FillAccountList(dialog);
-    SelectLineOf(dialog, selectedAccount);
+    SelectLineOf(dialog, program.selectedAccount);
 }
 
 // Swaps the selected account with its neighbour `step` slots away; a beep when there is none.
 void Move(plat::Wnd dialog, int step) {
-    int target = selectedAccount + step;
+    int target = program.selectedAccount + step;
     if (target < 1 || target > AccountCount()) {
         plat::Beep();
         return;
     }
-    SwapAccounts(dataImage, selectedAccount, target);
+    SwapAccounts(dataImage, program.selectedAccount, target);
     FillAccountList(dialog);
     SelectLineOf(dialog, target);
 }
@@ -102,37 +89,31 @@ void HandleCommand(plat::Wnd dialog, int command, int notification) {
     if (account == 0) return;
     switch (command) {
     case kEditName:
-        selectedAccount = account;
+        program.selectedAccount = account;
         EditName(dialog);
         break;
     case kColors:
-        selectedAccount = account;
-        RunNested(dialog, ShowAccountColors);
+        program.selectedAccount = account;
+        ShowAccountColors();
         break;
     case kDelete:
-        selectedAccount = account;
+        program.selectedAccount = account;
         AskAndDelete(dialog);
         break;
     case kMoveUp:
     case kMoveDown:
-        selectedAccount = account;
+        program.selectedAccount = account;
         Move(dialog, command == kMoveUp ? -1 : 1);
         break;
     }
 }
 
 bool AccountAdminProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
-    SetCurrentWindow(dialog);
     switch (id) {
     case plat::msg::InitDialog:
-        InstallHelpHook();
-        CentreDialog();
         FillAccountList(dialog);
         SelectLineOf(dialog, 1);
         return false;
-    case HelpRequestMessage:
-        ShowHelpTopic(kAdminHelpTopic);
-        return true;
     case plat::msg::Command:
         HandleCommand(dialog, int(plat::LowWord(p1)), int(plat::HighWord(p1)));
         return true;
@@ -154,12 +135,10 @@ void FillAccountList(plat::Wnd dialog) {
 
 void ShowAccountAdmin() {
     int oldCount = AccountCount();
-    plat::Wnd caller = CurrentWindow();
-    plat::DialogBox(AccountAdminTemplate(), mainWindow, AccountAdminProc);
-    SetCurrentWindow(caller);
+    RunProgramDialog(AccountAdminTemplate(), program.mainWindow, kAdminHelpTopic, AccountAdminProc);
     RefreshMainMenu();
     DestroyAccountButtons(oldCount);
-    plat::InvalidateRect(mainWindow, nullptr, true);
+    plat::InvalidateRect(program.mainWindow, nullptr, true);
     CreateAccountButtons();
 }
 

@@ -4,9 +4,11 @@
 #include "admin/ColorSwatches.h"
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
+#include "common/ProgramDialog.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
+#include "shell/ProgramState.h"
 #include "shell/SharedDrawing.h"
 #include "store/AccountData.h"
 #include "store/Palette.h"
@@ -59,7 +61,7 @@ void ClickRow(plat::Wnd dialog, const SwatchRow& row, plat::Point click) {
     if (hit == 0) return;
     {
         plat::ClientDC dc(plat::GetControl(dialog, row.controlId));
-        plat::PenGuard pen(dc, sharedDrawing.pens[kWindowColorPen]);
+        plat::PenGuard pen(dc, program.drawing.pens[kWindowColorPen]);
         plat::BrushGuard hollow(dc, plat::stock::HollowBrush);
         DrawMark(dc, height, MarkedSwatch(row.palette, row.chosen));
     }
@@ -77,12 +79,9 @@ struct ColorChoice {
 
 bool AccountColorsProc(ColorChoice& choice, plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1,
                        std::intptr_t p2) {
-    SetCurrentWindow(dialog);
-    AccountRecord& account = dataImage.account(selectedAccount);
+    AccountRecord& account = dataImage.account(program.selectedAccount);
     switch (id) {
     case plat::msg::InitDialog:
-        InstallHelpHook();
-        CentreDialog();
         plat::SetWindowText(dialog, account.name.view());
         return false;
     case plat::msg::Paint:
@@ -97,9 +96,6 @@ bool AccountColorsProc(ColorChoice& choice, plat::Wnd dialog, plat::MessageId id
         ClickRow(dialog, choice.rows(), plat::UnpackPoint(p2));
         ClickRow(dialog, choice.bars(), plat::UnpackPoint(p2));
         return true;
-    case HelpRequestMessage:
-        ShowHelpTopic(kColorsHelpTopic);
-        return true;
     case plat::msg::Command:
         break;
     default:
@@ -111,7 +107,6 @@ bool AccountColorsProc(ColorChoice& choice, plat::Wnd dialog, plat::MessageId id
         account.rowColor = choice.row;
         account.barColor = choice.bar;
     }
-    RemoveHelpHook();
     plat::EndDialog(dialog, command);
     return true;
 }
@@ -119,14 +114,12 @@ bool AccountColorsProc(ColorChoice& choice, plat::Wnd dialog, plat::MessageId id
 } // namespace
 
 void ShowAccountColors() {
-    const AccountRecord& account = dataImage.account(selectedAccount);
+    const AccountRecord& account = dataImage.account(program.selectedAccount);
     ColorChoice choice{account.rowColor, account.barColor};
-    plat::Wnd owner = CurrentWindow();
-    plat::DialogBox(AccountColorsTemplate(), owner,
-                    [&choice](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
-                        return AccountColorsProc(choice, dialog, id, p1, p2);
-                    });
-    SetCurrentWindow(owner);
+    RunProgramDialog(AccountColorsTemplate(), CurrentWindow(), kColorsHelpTopic,
+                     [&choice](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+                         return AccountColorsProc(choice, dialog, id, p1, p2);
+                     });
 }
 
 } // namespace tjr

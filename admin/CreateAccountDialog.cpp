@@ -8,6 +8,7 @@
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
 #include "common/MessageBoxes.h"
+#include "common/ProgramDialog.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
@@ -76,7 +77,7 @@ bool CreateAccount(plat::Wnd dialog) {
         FocusAndSelect(dialog, kBalanceField);
         return false;
     }
-    AppendAccount(dataImage, name, startingBalance, today);
+    AppendAccount(dataImage, name, startingBalance, program.today);
     RefreshMainMenu();
     return true;
 }
@@ -89,20 +90,14 @@ bool RenameAccount(plat::Wnd dialog, int account) {
 }
 
 bool NameDialogProc(const NameForm& form, plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1) {
-    SetCurrentWindow(dialog);
     switch (id) {
     case plat::msg::InitDialog:
-        InstallHelpHook();
-        CentreDialog();
         if (form.renaming) {
             OpenRenaming(dialog, form.account);
         } else {
             OpenCreating();
         }
         return false;
-    case HelpRequestMessage:
-        ShowHelpTopic(form.renaming ? kRenameHelpTopic : kCreateHelpTopic);
-        return true;
     case plat::msg::Command:
         break;
     default:
@@ -114,30 +109,28 @@ bool NameDialogProc(const NameForm& form, plat::Wnd dialog, plat::MessageId id, 
         bool done = form.renaming ? RenameAccount(dialog, form.account) : CreateAccount(dialog);
         if (!done) return true;
     }
-    RemoveHelpHook();
     plat::EndDialog(dialog, command);
     return true;
 }
 
 int RunNameDialog(const NameForm& form, plat::Wnd owner) {
-    plat::Wnd caller = CurrentWindow();
-    int result = plat::DialogBox(CreateAccountTemplate(), owner,
-                                 [&form](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1,
-                                         std::intptr_t) { return NameDialogProc(form, dialog, id, p1); });
-    SetCurrentWindow(caller);
-    return result;
+    return RunProgramDialog(CreateAccountTemplate(), owner,
+                            form.renaming ? kRenameHelpTopic : kCreateHelpTopic,
+                            [&form](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
+                                return NameDialogProc(form, dialog, id, p1);
+                            });
 }
 
 } // namespace
 
 void ShowCreateAccount() {
-    if (RunNameDialog(NameForm{}, mainWindow) != 1) return;
-    plat::InvalidateRect(mainWindow, nullptr, false);
+    if (RunNameDialog(NameForm{}, program.mainWindow) != 1) return;
+    plat::InvalidateRect(program.mainWindow, nullptr, false);
     CreateAccountButton(dataImage.header.accountCount);
 }
 
 void ShowRenameAccount() {
-    RunNameDialog(NameForm{true, selectedAccount}, CurrentWindow());
+    RunNameDialog(NameForm{true, program.selectedAccount}, CurrentWindow());
 }
 
 } // namespace tjr

@@ -1,7 +1,7 @@
 #include "admin/OptionsDialog.h"
 
-#include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
+#include "common/ProgramDialog.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
@@ -26,8 +26,6 @@ void ShowChoice(std::uint8_t format) {
 }
 
 void Open(plat::Wnd dialog, std::uint8_t& chosenDateFormat) {
-    InstallHelpHook();
-    CentreDialog();
     chosenDateFormat = dateFormatInEffect != kMonthDayYear ? kDayMonthYear : kMonthDayYear;
     ShowChoice(chosenDateFormat);
     // Only the date format is offered: the calculator path stays as the data file has it.
@@ -36,14 +34,10 @@ void Open(plat::Wnd dialog, std::uint8_t& chosenDateFormat) {
 }
 
 bool OptionsProc(std::uint8_t& chosenDateFormat, plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1) {
-    SetCurrentWindow(dialog);
     switch (id) {
     case plat::msg::InitDialog:
         Open(dialog, chosenDateFormat);
         return false;
-    case HelpRequestMessage:
-        ShowHelpTopic(kOptionsHelpTopic);
-        return true;
     case plat::msg::Command:
         break;
     default:
@@ -61,7 +55,6 @@ bool OptionsProc(std::uint8_t& chosenDateFormat, plat::Wnd dialog, plat::Message
         dataImage.header.reserved13 = 0;
         [[fallthrough]];
     case 2:
-        RemoveHelpHook();
         plat::EndDialog(dialog, command);
         return true;
     default:
@@ -73,14 +66,12 @@ bool OptionsProc(std::uint8_t& chosenDateFormat, plat::Wnd dialog, plat::Message
 
 void ShowOptions() {
     std::uint8_t chosenDateFormat = kMonthDayYear;
-    plat::Wnd caller = CurrentWindow();
-    plat::DialogBox(
-        OptionsTemplate(), mainWindow,
+    RunProgramDialog(
+        OptionsTemplate(), program.mainWindow, kOptionsHelpTopic,
         [&chosenDateFormat](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
             return OptionsProc(chosenDateFormat, dialog, id, p1);
         });
-    SetCurrentWindow(caller);
-    plat::InvalidateRect(mainWindow, nullptr, false);
+    plat::InvalidateRect(program.mainWindow, nullptr, false);
 }
 
 } // namespace tjr

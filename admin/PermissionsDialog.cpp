@@ -1,9 +1,9 @@
 #include "admin/PermissionsDialog.h"
 
 #include "admin/DialogFields.h"
-#include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
 #include "common/MessageBoxes.h"
+#include "common/ProgramDialog.h"
 #include "common/TrimSpaces.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
@@ -56,8 +56,6 @@ void HideRow(plat::Wnd dialog, int account) {
 }
 
 void Open(plat::Wnd dialog, PermissionMarks& marks) {
-    InstallHelpHook();
-    CentreDialog();
     ShowPassword(dialog, kSupervisorField, dataImage.header.supervisorPassword.view());
     for (int i = 1; i <= AccountCount(); ++i) {
         const AccountRecord& account = dataImage.account(i);
@@ -102,17 +100,13 @@ bool ChildPasswordsAllowed(plat::Wnd dialog) {
 // Takes the new supervisor password: a blank one at once, another one only when it is typed again in
 // PASSWORD_CONFIRM. False when that confirmation was cancelled.
 bool TakeSupervisorPassword(plat::Wnd dialog) {
-    pendingSupervisorPassword = NormalizePassword(PasswordText(dialog, kSupervisorField));
-    if (pendingSupervisorPassword == dataImage.header.supervisorPassword.view()) return true;
-    if (pendingSupervisorPassword == kNoPassword) {
+    program.pendingSupervisorPassword = NormalizePassword(PasswordText(dialog, kSupervisorField));
+    if (program.pendingSupervisorPassword == dataImage.header.supervisorPassword.view()) return true;
+    if (program.pendingSupervisorPassword == kNoPassword) {
         dataImage.header.supervisorPassword.assign(kNoPassword);
         return true;
     }
-    RemoveHelpHook();
-    bool confirmed = ConfirmSupervisorPassword();
-    SetCurrentWindow(dialog);
-    InstallHelpHook();
-    return confirmed;
+    return ConfirmSupervisorPassword();
 }
 
 bool StorePermissions(plat::Wnd dialog, const PermissionMarks& marks) {
@@ -125,7 +119,7 @@ bool StorePermissions(plat::Wnd dialog, const PermissionMarks& marks) {
         FocusAndSelect(dialog, kSupervisorField);
         return false;
     }
-    supervisorMode = dataImage.header.supervisorPassword.view() != kNoPassword;
+    program.supervisorMode = dataImage.header.supervisorPassword.view() != kNoPassword;
     for (int i = 1; i <= AccountCount(); ++i)
         dataImage.account(i).password.assign(NormalizePassword(PasswordText(dialog, PasswordField(i))));
     for (int i = 1; i <= AccountCount(); ++i)
@@ -136,14 +130,10 @@ bool StorePermissions(plat::Wnd dialog, const PermissionMarks& marks) {
 }
 
 bool PermissionsProc(PermissionMarks& marks, plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1) {
-    SetCurrentWindow(dialog);
     switch (id) {
     case plat::msg::InitDialog:
         Open(dialog, marks);
         return false;
-    case HelpRequestMessage:
-        ShowHelpTopic(kPermissionsHelpTopic);
-        return true;
     case plat::msg::Command:
         break;
     default:
@@ -153,7 +143,6 @@ bool PermissionsProc(PermissionMarks& marks, plat::Wnd dialog, plat::MessageId i
     if (FlipMark(command, marks)) return true;
     if (command != 1 && command != 2) return false;
     if (command == 1 && !StorePermissions(dialog, marks)) return true;
-    RemoveHelpHook();
     plat::EndDialog(dialog, command);
     return true;
 }
@@ -162,15 +151,13 @@ bool PermissionsProc(PermissionMarks& marks, plat::Wnd dialog, plat::MessageId i
 
 void ShowPermissions() {
     PermissionMarks marks;
-    plat::Wnd caller = CurrentWindow();
-    plat::DialogBox(PermissionsTemplate(), mainWindow,
-                    [&marks](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
-                        return PermissionsProc(marks, dialog, id, p1);
-                    });
-    SetCurrentWindow(caller);
+    RunProgramDialog(PermissionsTemplate(), program.mainWindow, kPermissionsHelpTopic,
+                     [&marks](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
+                         return PermissionsProc(marks, dialog, id, p1);
+                     });
     RefreshMainMenu();
-    plat::InvalidateRect(mainWindow, nullptr, true);
-    plat::UpdateWindow(mainWindow);
+    plat::InvalidateRect(program.mainWindow, nullptr, true);
+    plat::UpdateWindow(program.mainWindow);
 }
 
 } // namespace tjr

@@ -6,7 +6,6 @@
 #include "platform/api/Help.h"
 #include "platform/api/Keys.h"
 #include "platform/api/Window.h"
-#include "platform/gfx/Font.h"
 
 namespace tjr {
 
@@ -22,7 +21,9 @@ plat::Wnd Control(int id) {
 }
 
 plat::TextMetrics FixedMetrics() {
-    return plat::gfx::stockFont(plat::StockFont::SystemFixed).metrics();
+    plat::ClientDC dc(CurrentWindow());
+    dc.selectFont(plat::StockFont::SystemFixed);
+    return dc.textMetrics();
 }
 
 } // namespace
@@ -70,6 +71,10 @@ void RemoveHelpHook() {
     plat::RemoveMessageFilter(installedFilter);
     installedFilter = 0;
     hookedDialog = {};
+}
+
+plat::Wnd HookedDialog() {
+    return hookedDialog;
 }
 
 void ShowHelpTopic(int topic) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/api/Geometry.h"
+#include "platform/api/Handles.h"
 #include "platform/api/Messages.h"
 
 namespace tjr {
@@ -17,6 +18,8 @@ inline constexpr const char* helpFileName = "TJR.HLP";
 void CentreDialog();
 void InstallHelpHook();
 void RemoveHelpHook();
+// The dialog that gets help requests; none while no hook is installed.
+plat::Wnd HookedDialog();
 // The message filter behind the hook; the platform calls it, the program never does.
 bool HelpFilter(int code, plat::Message& message);
 // Opens a topic of the help file for the current window.

@@ -2,6 +2,7 @@
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
 #include "common/MessageBoxes.h"
+#include "common/ProgramDialog.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/ShellDialogs.h"
@@ -15,9 +16,11 @@ namespace {
 
 constexpr int kPasswordHelpTopic = 21;
 
-// Prompt inputs, set before the PASSWORD dialog runs.
-std::string promptName;
-std::string expectedPassword;
+// What the PASSWORD prompt shows and the password it accepts.
+struct PasswordPrompt {
+    std::string name;
+    std::string expectedPassword;
+};
 
 void BlankAllPasswords() {
     dataImage.header.supervisorPassword.assign(kNoPassword);
@@ -34,48 +37,41 @@ void SizePasswordField() {
     FitControlToText(kPasswordFieldId, FitAlignment::LeftKept, 4, 1);
 }
 
-bool PasswordProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
-    SetCurrentWindow(dialog);
-    switch (id) {
-    case plat::msg::InitDialog:
-        InstallHelpHook();
-        CentreDialog();
-        SizePasswordField();
-        plat::SetControlText(dialog, kPromptTextId, promptName);
-        return false;
-    case HelpRequestMessage:
-        ShowHelpTopic(kPasswordHelpTopic);
-        return true;
-    case plat::msg::Command:
-        break;
-    default:
-        return false;
-    }
-    int command = int(plat::LowWord(p1));
-    if (command == 2) {
-        RemoveHelpHook();
-        plat::EndDialog(dialog, 2);
-        return true;
-    }
-    if (command != 1) return false;
+// OK on the prompt: the expected password or the master reset code (which blanks every password) ends
+// it; anything else is refused and typed again.
+void CheckPassword(const PasswordPrompt& prompt, plat::Wnd dialog) {
     std::string entry = NormalizePassword(plat::GetControlText(dialog, kPasswordFieldId));
     std::string resetCode = MasterResetCode();
     bool isResetCode = !resetCode.empty() && entry == resetCode;
     if (isResetCode) BlankAllPasswords();
-    if (entry == expectedPassword || isResetCode) {
-        RemoveHelpHook();
+    if (entry == prompt.expectedPassword || isResetCode) {
         plat::EndDialog(dialog, 1);
     } else {
         ShowError(10);
         ClearAndFocusField(dialog);
     }
+}
+
+bool PasswordProc(const PasswordPrompt& prompt, plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1) {
+    if (id == plat::msg::InitDialog) {
+        SizePasswordField();
+        plat::SetControlText(dialog, kPromptTextId, prompt.name);
+        return false;
+    }
+    if (id != plat::msg::Command) return false;
+    int command = int(plat::LowWord(p1));
+    if (command == 2) {
+        plat::EndDialog(dialog, 2);
+    } else if (command == 1) {
+        CheckPassword(prompt, dialog);
+    } else {
+        return false;
+    }
     return true;
 }
 
 bool ConfirmProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
-    SetCurrentWindow(dialog);
     if (id == plat::msg::InitDialog) {
-        CentreDialog();
         SizePasswordField();
         return false;
     }
@@ -87,7 +83,7 @@ bool ConfirmProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::i
     }
     if (command != 1) return false;
     std::string entry = NormalizePassword(plat::GetControlText(dialog, kPasswordFieldId));
-    if (entry == pendingSupervisorPassword) {
+    if (entry == program.pendingSupervisorPassword) {
         dataImage.header.supervisorPassword.assign(entry);
         plat::EndDialog(dialog, 1);
     } else {
@@ -100,19 +96,15 @@ bool ConfirmProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::i
 } // namespace
 
 bool AskPassword(std::string_view name, std::string_view expected) {
-    promptName = std::string(name.substr(0, 30));
-    expectedPassword = std::string(expected);
-    plat::Wnd caller = CurrentWindow();
-    int result = plat::DialogBox(PasswordTemplate(), mainWindow, PasswordProc);
-    SetCurrentWindow(caller);
+    PasswordPrompt prompt{std::string(name.substr(0, 30)), std::string(expected)};
+    int result = RunProgramDialog(PasswordTemplate(), program.mainWindow, kPasswordHelpTopic,
+                                  [&prompt](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1,
+                                            std::intptr_t) { return PasswordProc(prompt, dialog, id, p1); });
     return result == 1;
 }
 
 bool ConfirmSupervisorPassword() {
-    plat::Wnd caller = CurrentWindow();
-    int result = plat::DialogBox(PasswordConfirmTemplate(), caller, ConfirmProc);
-    SetCurrentWindow(caller);
-    return result == 1;
+    return RunProgramDialog(PasswordConfirmTemplate(), CurrentWindow(), kNoHelpTopic, ConfirmProc) == 1;
 }
 
 } // namespace tjr
