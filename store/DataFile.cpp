@@ -5,6 +5,7 @@
 #include "store/PasswordScrambling.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace tjr {
 
@@ -33,10 +34,11 @@ DataFileOutcome ReadDataFile(DataFileIo& io, DataImage& image, std::uint8_t& dat
     return {};
 }
 
-DataFileOutcome WriteDataFile(DataFileIo& io, DataImage& image, std::uint8_t dateFormat) {
-    image.header.dateFormat = dateFormat;
-    ScramblePasswords(image);
-    const auto data = image.bytes().first(DataFileSize(image.header.accountCount));
+DataFileOutcome WriteDataFile(DataFileIo& io, const DataImage& image, std::uint8_t dateFormat) {
+    const auto stored = std::make_unique<DataImage>(image);
+    stored->header.dateFormat = dateFormat;
+    ScramblePasswords(*stored);
+    const auto data = stored->bytes().first(DataFileSize(stored->header.accountCount));
     if (const int code = io.ReplaceFile(kDataFileName, data, kBackupFileName)) return FileFailure(code);
     return {};
 }

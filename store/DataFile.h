@@ -37,9 +37,10 @@ std::string DataErrorText(int code);
 // fields that are not kept and unscrambles the passwords. On failure `image` is not valid.
 DataFileOutcome ReadDataFile(DataFileIo& io, DataImage& image, std::uint8_t& dateFormat);
 
-// Puts `dateFormat` into the header, scrambles the passwords (they stay scrambled in `image`) and
-// writes the header and accounts 1..accountCount in place of the file.
-DataFileOutcome WriteDataFile(DataFileIo& io, DataImage& image, std::uint8_t dateFormat);
+// Writes the header, with `dateFormat` in it, and accounts 1..accountCount in place of the file, the
+// passwords scrambled. `image` itself is left as it is: what runs after a save, whether it failed or
+// not, sees the plain passwords.
+DataFileOutcome WriteDataFile(DataFileIo& io, const DataImage& image, std::uint8_t dateFormat);
 
 // Fills the program's data image and date format in effect. Any failure shows its message and ends
 // the program with exit code 0, so it returns only with valid data.

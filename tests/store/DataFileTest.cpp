@@ -153,6 +153,7 @@ TEST_F(DataFileTest, PasswordsArePlainInMemoryAndRoundTrip) {
     image.header.windowTop = 5;
     ASSERT_TRUE(Save().ok());
     EXPECT_EQ(Stored(), fileBytes);
+    EXPECT_EQ(image.account(2).password.view(), "KIDS") << "the save scrambled the image itself";
 }
 
 TEST(PasswordScrambling, StoresPlainMinusKeyAndLeavesLengthsAndUnusedAccounts) {

@@ -6,6 +6,7 @@
 #include "store/FileErrorText.h"
 
 #include <cctype>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -159,6 +160,20 @@ TEST(WriteDataFile, FullDiskKeepsThePreviousFile) {
     EXPECT_EQ(outcome.text, "Disk is full.");
     EXPECT_EQ(test::ReadBytes(folder.file("KIDSDATA.TJR")), kOldData);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"KIDSDATA.TJR"});
+}
+
+// A failed save leaves the image as it was, passwords plain, for what runs after it (the error box,
+// the end of the session).
+TEST(WriteDataFile, AFailedSaveLeavesTheImageUntouched) {
+    test::TestFolder folder;
+    test::PlatformFiles files(folder.path(), "write@1=ENOSPC");
+    DataImage image{};
+    image.header.accountCount = 1;
+    image.header.supervisorPassword.assign("BOSS");
+    image.account(1).password.assign("KIDS");
+    const DataImage before = image;
+    EXPECT_FALSE(WriteDataFile(ProgramDataFileIo(), image, 1).ok());
+    EXPECT_EQ(std::memcmp(&image, &before, sizeof image), 0);
 }
 
 } // namespace
