@@ -49,6 +49,12 @@ plat::BoxStyle StyleOf(BoxKind kind) {
     return {};
 }
 
+// A number the table holds no text for still tells the user (and whoever they ask) which message it
+// was, rather than an empty box.
+std::string NumberInPlaceOfText(int code) {
+    return "Message " + std::to_string(code);
+}
+
 BoxContent Prepared(BoxKind kind) {
     return {PreparedCaption(), PreparedText(), StyleOf(kind)};
 }
@@ -65,14 +71,16 @@ BoxContent BoxFor(BoxKind kind, int code) {
     if (code == 0) return Prepared(kind);
     switch (kind) {
     case BoxKind::Error:
-        return {"Error", std::string(ErrorText(code)), StyleOf(kind)};
+        if (const std::string_view text = ErrorText(code); !text.empty())
+            return {"Error", std::string(text), StyleOf(kind)};
+        return {"Error", NumberInPlaceOfText(code), StyleOf(kind)};
     case BoxKind::Question:
         if (code == kPrintQuestion) return {"Print", "Print Tallyjar report?", StyleOf(kind)};
         break;
     case BoxKind::Information:
         break;
     }
-    return {"", "", StyleOf(kind)};
+    return {"", NumberInPlaceOfText(code), StyleOf(kind)};
 }
 
 } // namespace tjr

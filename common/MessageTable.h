@@ -24,7 +24,8 @@ struct BoxContent {
 // The text of a numbered error (empty for 0 and for numbers the table does not hold).
 std::string_view ErrorText(int code);
 
-// The caption, text, buttons, default button and icon of box `kind` for message `code`.
+// The caption, text, buttons, default button and icon of box `kind` for message `code`. A number the
+// table holds no text for shows "Message <number>".
 BoxContent BoxFor(BoxKind kind, int code);
 
 } // namespace tjr

@@ -53,6 +53,14 @@ TEST(ErrorBox, ShowsEveryNumberedTextWithTheCaptionError) {
     EXPECT_EQ(ErrorText(24), "");
 }
 
+// A number without a text says which message it was instead of showing an empty box.
+TEST(ErrorBox, ANumberWithoutATextShowsTheNumber) {
+    EXPECT_EQ(BoxFor(BoxKind::Error, 24).text, "Message 24");
+    EXPECT_EQ(BoxFor(BoxKind::Error, 24).caption, "Error");
+    EXPECT_EQ(BoxFor(BoxKind::Question, 12).text, "Message 12");
+    EXPECT_EQ(BoxFor(BoxKind::Information, 7).text, "Message 7");
+}
+
 TEST(ErrorBox, Code0ShowsThePreparedCaptionAndText) {
     PrepareMessage("Disk Error", "Cannot find file KIDSDATA.TJR.");
     const BoxContent box = BoxFor(BoxKind::Error, 0);
