@@ -42,7 +42,7 @@ plat::DialogTemplate PasswordConfirmTemplate() {
 plat::DialogTemplate AboutBoxTemplate() {
     plat::DialogTemplate t = ModalDialogTemplate("ABOUTBOX", "About ", {14, 29, 162, 109});
     t.items = {
-        DefaultButton("OK", 1, {62, 90, 38, 15}),
+        PushButton("OK", 1, {62, 90, 38, 15}),
         CentredText("Tallyjar", 103, {42, 14, 77, 11}),
         CentredText("Version 1.0b", 109, {8, 35, 148, 12}),
         Icon("_TJRICON", kIconId, 17, 10),
