@@ -4,8 +4,10 @@
 #include "platform/wm/Frame.h"
 #include "platform/wm/MenuLoop.h"
 #include "platform/wm/Session.h"
+#include "platform/wm/Ticks.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace plat::wm {
 
@@ -43,11 +45,10 @@ bool Session::getMessage(Message& m) {
         std::optional<std::uint32_t> timeout;
         if (!timers_.empty()) {
             std::uint32_t now = tickCount();
-            std::uint32_t due =
-                std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-                    return a.due < b.due;
-                })->due;
-            timeout = due > now ? due - now : 0;
+            std::uint32_t wait = UINT32_MAX;
+            for (const Timer& t : timers_)
+                wait = std::min(wait, TicksUntil(now, t.due));
+            timeout = wait;
         }
         frontend_.present(*this);
         frontend_.waitForInput(*this, timeout);
@@ -92,7 +93,7 @@ bool Session::nextTimer(Message& m) {
     if (timers_.empty()) return false;
     std::uint32_t now = tickCount();
     for (const Timer& t : timers_) {
-        if (t.due <= now) {
+        if (TickReached(now, t.due)) {
             m = Message{};
             m.window = t.window;
             m.id = msg::Timer;
