@@ -9,6 +9,7 @@
 #include "common/TrimSpaces.h"
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
+#include "platform/api/ListBox.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
 #include "shell/MainMenuScreen.h"
@@ -31,13 +32,13 @@ int AccountCount() {
 }
 
 void SelectLineOf(plat::Wnd dialog, int account) {
-    plat::SendControlMessage(dialog, kList, plat::listmsg::SetCurSel, std::uintptr_t(account - 1));
+    plat::ListSetCurSel(dialog, kList, account - 1);
 }
 
 // The account of the selected line; 0 when no line is selected.
 int SelectedLineAccount(plat::Wnd dialog) {
-    auto line = plat::SendControlMessage(dialog, kList, plat::listmsg::GetCurSel);
-    return line < 0 ? 0 : int(line) + 1;
+    int line = plat::ListGetCurSel(dialog, kList);
+    return line < 0 ? 0 : line + 1;
 }
 
 void EndAdmin(plat::Wnd dialog) {
@@ -125,12 +126,9 @@ bool AccountAdminProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, s
 } // namespace
 
 void FillAccountList(plat::Wnd dialog) {
-    plat::SendControlMessage(dialog, kList, plat::listmsg::ResetContent);
-    for (int i = 1; i <= AccountCount(); ++i) {
-        std::string name(dataImage.account(i).name.view());
-        plat::SendControlMessage(dialog, kList, plat::listmsg::AddString, 0,
-                                 reinterpret_cast<std::intptr_t>(name.c_str()));
-    }
+    plat::ListResetContent(dialog, kList);
+    for (int i = 1; i <= AccountCount(); ++i)
+        plat::ListAddString(dialog, kList, dataImage.account(i).name.view());
 }
 
 void ShowAccountAdmin() {
