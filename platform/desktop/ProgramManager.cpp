@@ -159,13 +159,6 @@ LResult ProgramManagerProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t
 
 } // namespace
 
-std::string DefaultApplicationsFolder() {
-    if (auto home = sys::ProcessEnv("TJR_HOME")) return (fs::path(*home) / "applications").string();
-    if (auto data = sys::ProcessEnv("XDG_DATA_HOME")) return (fs::path(*data) / "applications").string();
-    if (auto home = sys::ProcessEnv("HOME")) return (fs::path(*home) / ".local/share/applications").string();
-    return {};
-}
-
 ProgramManagerHost DefaultProgramManagerHost() {
     ProgramManagerHost host;
     host.answers = [] { return GetProfileString(SwitchSection, SwitchKey, "1") != "0"; };
@@ -174,7 +167,7 @@ ProgramManagerHost DefaultProgramManagerHost() {
         if (found.error != FileError::None) return std::nullopt;
         return found.path;
     };
-    host.applicationsFolder = DefaultApplicationsFolder;
+    host.applicationsFolder = [] { return sys::ActiveContext().settings.applications; };
     return host;
 }
 

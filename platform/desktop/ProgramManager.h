@@ -31,11 +31,9 @@ struct ProgramManagerHost {
     std::function<std::string()> applicationsFolder;
 };
 
-// TJR_HOME/applications when TJR_HOME is set, else the user's XDG applications folder
-// ($XDG_DATA_HOME/applications, or ~/.local/share/applications).
-std::string DefaultApplicationsFolder();
-// The platform's own: it answers unless the profile says [platform] ProgramManager=0, and DOS paths
-// map through the drives of the running program's system services.
+// The platform's own: it answers unless the profile says [platform] ProgramManager=0, DOS paths map
+// through the drives of the running program's system services, and launchers go to the folder its
+// settings name (TJR_HOME/applications, else the user's XDG applications folder).
 ProgramManagerHost DefaultProgramManagerHost();
 
 void RegisterProgramManagerClass();

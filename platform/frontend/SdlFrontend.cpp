@@ -200,10 +200,8 @@ Size DisplaySize() {
 
 class SdlWindowFrontend final : public SdlFrontend {
 public:
-    explicit SdlWindowFrontend(Size screen) : screen_(screen) {
-        std::optional<std::string> exitAfterFirst = sys::ProcessEnv("TJR_EXIT_AFTER_FIRST_FRAME");
-        exitAfterFirstFrame_ = exitAfterFirst && *exitAfterFirst == "1";
-    }
+    SdlWindowFrontend(Size screen, bool exitAfterFirstFrame)
+        : screen_(screen), exitAfterFirstFrame_(exitAfterFirstFrame) {}
 
     // The scale depends on the display, which SDL reports only once it has started.
     bool open(int scaleOverride, const std::string& title, std::string& error) {
@@ -382,10 +380,17 @@ private:
 } // namespace
 
 std::unique_ptr<SdlFrontend> MakeSdlFrontend(Size screen, int scaleOverride, const std::string& title,
-                                             std::string& error) {
-    auto frontend = std::make_unique<SdlWindowFrontend>(screen);
+                                             bool exitAfterFirstFrame, std::string& error) {
+    auto frontend = std::make_unique<SdlWindowFrontend>(screen, exitAfterFirstFrame);
     if (!frontend->open(scaleOverride, title, error)) return nullptr;
     return frontend;
+}
+
+std::unique_ptr<SdlFrontend> MakeSdlFrontend(Size screen, int scaleOverride, const std::string& title,
+                                             std::string& error) {
+    // Settings that do not read (malformed ones end a program before it gets here) leave the switch off.
+    sys::Result<sys::Settings> settings = sys::ReadSettings(sys::ProcessEnv);
+    return MakeSdlFrontend(screen, scaleOverride, title, settings && settings->exitAfterFirstFrame, error);
 }
 
 } // namespace plat::frontend

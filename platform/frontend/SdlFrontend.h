@@ -21,10 +21,13 @@ public:
 int ChooseScale(Size screen, Size display);
 
 // Opens the host window, titled by the program's file name when title is empty; scaleOverride 0 picks
-// the scale from the display. Null with a one-line reason
-// when SDL cannot start (no display).
-// With TJR_EXIT_AFTER_FIRST_FRAME=1 the first wait after the first frame shown asks the program to close,
-// as the host's close button does: the start-up benchmark measures a program up to its first frame.
+// the scale from the display. Null with a one-line reason when SDL cannot start (no display).
+// With exitAfterFirstFrame (the setting TJR_EXIT_AFTER_FIRST_FRAME=1) the first wait after the first frame
+// shown asks the program to close, as the host's close button does: the start-up benchmark measures a
+// program up to its first frame.
+std::unique_ptr<SdlFrontend> MakeSdlFrontend(Size screen, int scaleOverride, const std::string& title,
+                                             bool exitAfterFirstFrame, std::string& error);
+// The same with exitAfterFirstFrame taken from the process's settings.
 std::unique_ptr<SdlFrontend> MakeSdlFrontend(Size screen, int scaleOverride, const std::string& title,
                                              std::string& error);
 

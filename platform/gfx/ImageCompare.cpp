@@ -2,8 +2,6 @@
 #include "platform/gfx/Png.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 namespace plat::gfx {
@@ -17,11 +15,6 @@ std::string hexPixel(std::uint32_t p) {
 
 std::string sizeText(const Image& image) {
     return std::to_string(image.width()) + "x" + std::to_string(image.height());
-}
-
-bool updateRequested() {
-    const char* value = std::getenv("TJR_UPDATE_GOLDEN");
-    return value && std::strcmp(value, "1") == 0;
 }
 
 // What a PNG keeps of an image: every pixel opaque.
@@ -73,10 +66,11 @@ ImageComparison compareImages(const Image& expected, const Image& actual) {
     return result;
 }
 
-GoldenResult checkGolden(const Image& actual, const std::string& referencePath) {
+GoldenResult checkGolden(const Image& actual, const std::string& referencePath, GoldenMode mode) {
+    const bool update = mode == GoldenMode::Update;
     const Image stored = opaque(actual);
     if (!std::filesystem::exists(referencePath)) {
-        if (updateRequested()) return writeReference(stored, referencePath, "new reference");
+        if (update) return writeReference(stored, referencePath, "new reference");
         return {false, "missing reference " + referencePath + " (run with TJR_UPDATE_GOLDEN=1 to create it)"};
     }
     std::string error;
@@ -84,7 +78,7 @@ GoldenResult checkGolden(const Image& actual, const std::string& referencePath) 
     if (!expected) return {false, error};
     const ImageComparison comparison = compareImages(*expected, stored);
     if (comparison.same()) return {true, {}};
-    if (updateRequested()) return writeReference(stored, referencePath, "changed reference");
+    if (update) return writeReference(stored, referencePath, "changed reference");
 
     std::string message = referencePath + ": ";
     message += comparison.sizesDiffer ? "expected " + sizeText(*expected) + ", actual " + sizeText(stored)

@@ -30,9 +30,16 @@ struct GoldenResult {
     std::string message; // why it failed, or what was written
 };
 
+// Check compares; Update writes a missing or differing reference instead. Callers take it from the
+// platform setting TJR_UPDATE_GOLDEN.
+enum class GoldenMode {
+    Check,
+    Update
+};
+
 // Compares an image with a reference PNG (as a PNG stores it: opaque RGB). On a difference the actual
-// picture is written beside the reference as <name>.actual.png. A missing reference fails unless
-// TJR_UPDATE_GOLDEN=1, which writes the reference (and rewrites a differing one) instead.
-GoldenResult checkGolden(const Image& actual, const std::string& referencePath);
+// picture is written beside the reference as <name>.actual.png. A missing reference fails, unless the
+// mode is Update.
+GoldenResult checkGolden(const Image& actual, const std::string& referencePath, GoldenMode mode);
 
 } // namespace plat::gfx

@@ -81,7 +81,8 @@ int main(int, char** argv) {
         return runner.programEnded(code);
     }
 
-    auto frontend = plat::frontend::MakeSdlFrontend(settings->screen, settings->scale.value_or(0), "", error);
+    auto frontend = plat::frontend::MakeSdlFrontend(settings->screen, settings->scale.value_or(0), "",
+                                                    settings->exitAfterFirstFrame, error);
     if (!frontend) return Refuse(error);
     plat::wm::Session session(settings->screen, *frontend);
     session.faultCheck = faultCheck;

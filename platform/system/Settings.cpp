@@ -50,12 +50,12 @@ std::optional<std::string> AccountHome() {
 }
 
 // The XDG data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
-Result<std::string> DefaultHome(const EnvLookup& lookup) {
-    if (auto xdg = Lookup(lookup, "XDG_DATA_HOME"); xdg && xdg->front() == '/') return *xdg + "/tallyjar";
+Result<std::string> XdgDataFolder(const EnvLookup& lookup) {
+    if (auto xdg = Lookup(lookup, "XDG_DATA_HOME"); xdg && xdg->front() == '/') return *xdg;
     std::optional<std::string> home = Lookup(lookup, "HOME");
     if (!home) home = AccountHome();
     if (!home) return Error{"TJR_HOME is not set and the home folder is unknown (set HOME or TJR_HOME)"};
-    return *home + "/.local/share/tallyjar";
+    return *home + "/.local/share";
 }
 
 std::optional<Error> ReadToday(const EnvLookup& lookup, Settings& settings) {
@@ -100,12 +100,29 @@ std::optional<Error> ReadFaults(const EnvLookup& lookup, Settings& settings) {
 std::optional<Error> ReadHome(const EnvLookup& lookup, Settings& settings) {
     if (auto home = Lookup(lookup, "TJR_HOME")) {
         settings.home = std::move(*home);
+        settings.applications = settings.home + "/applications";
         return std::nullopt;
     }
-    Result<std::string> home = DefaultHome(lookup);
-    if (!home) return Error{home.error()};
-    settings.home = std::move(*home);
+    Result<std::string> data = XdgDataFolder(lookup);
+    if (!data) return Error{data.error()};
+    settings.home = *data + "/tallyjar";
+    settings.applications = *data + "/applications";
     return std::nullopt;
+}
+
+// A switch: unset or 0 is off, 1 on.
+std::optional<Error> ReadSwitch(const EnvLookup& lookup, const char* name, bool& on) {
+    const auto value = Lookup(lookup, name);
+    if (!value) return std::nullopt;
+    if (*value != "0" && *value != "1") return BadValue(name, *value, "expected 0 or 1");
+    on = *value == "1";
+    return std::nullopt;
+}
+
+std::optional<Error> ReadSwitches(const EnvLookup& lookup, Settings& settings) {
+    if (auto error = ReadSwitch(lookup, "TJR_EXIT_AFTER_FIRST_FRAME", settings.exitAfterFirstFrame))
+        return error;
+    return ReadSwitch(lookup, "TJR_UPDATE_GOLDEN", settings.updateGolden);
 }
 
 } // namespace
@@ -114,7 +131,7 @@ Result<Settings> ReadSettings(const EnvLookup& lookup) {
     Settings settings;
     settings.scriptPath = Lookup(lookup, "TJR_SCRIPT").value_or("");
     settings.transcriptPath = Lookup(lookup, "TJR_TRANSCRIPT").value_or("");
-    for (auto read : {ReadToday, ReadScreen, ReadScale, ReadFaults, ReadHome}) {
+    for (auto read : {ReadToday, ReadScreen, ReadScale, ReadFaults, ReadHome, ReadSwitches}) {
         if (auto error = read(lookup, settings)) return *error;
     }
     return settings;

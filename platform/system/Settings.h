@@ -22,9 +22,13 @@ struct Settings {
     std::string scriptPath;     // TJR_SCRIPT; empty: a real window, no script
     std::string transcriptPath; // TJR_TRANSCRIPT; empty: standard error
     std::string home;           // TJR_HOME; else <XDG data folder>/tallyjar
+    std::string applications;   // the Program Manager's launchers: TJR_HOME/applications when TJR_HOME is
+                                // set, else <XDG data folder>/applications
     Size screen{640, 480};      // TJR_SCREEN=WxH
     std::optional<int> scale;   // TJR_SCALE; empty: the largest that fits the display
     FaultPlan faults;           // TJR_FAULTS
+    bool exitAfterFirstFrame = false; // TJR_EXIT_AFTER_FIRST_FRAME=1: the real window closes once shown
+    bool updateGolden = false;        // TJR_UPDATE_GOLDEN=1: reference pictures are written, not checked
 
     bool headless() const { return !scriptPath.empty(); }
 };

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -21,12 +20,8 @@ protected:
                   ("tjr-gfx-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        unsetenv("TJR_UPDATE_GOLDEN");
     }
-    void TearDown() override {
-        fs::remove_all(folder_);
-        unsetenv("TJR_UPDATE_GOLDEN");
-    }
+    void TearDown() override { fs::remove_all(folder_); }
     std::string path(const char* name) const { return (folder_ / name).string(); }
     fs::path folder_;
 };
@@ -90,15 +85,13 @@ TEST(ImageCompare, NamesTheFirstDifferentPixel) {
 
 TEST_F(PngFiles, GoldenMissingFailsUnlessUpdating) {
     const std::string reference = path("golden/screen.png");
-    const GoldenResult missing = checkGolden(sample(), reference);
+    const GoldenResult missing = checkGolden(sample(), reference, GoldenMode::Check);
     EXPECT_FALSE(missing.passed);
     EXPECT_NE(missing.message.find("TJR_UPDATE_GOLDEN"), std::string::npos);
     EXPECT_FALSE(fs::exists(reference));
 
-    setenv("TJR_UPDATE_GOLDEN", "1", 1);
-    EXPECT_TRUE(checkGolden(sample(), reference).passed);
-    unsetenv("TJR_UPDATE_GOLDEN");
-    EXPECT_TRUE(checkGolden(sample(), reference).passed);
+    EXPECT_TRUE(checkGolden(sample(), reference, GoldenMode::Update).passed);
+    EXPECT_TRUE(checkGolden(sample(), reference, GoldenMode::Check).passed);
 }
 
 TEST_F(PngFiles, GoldenDifferenceWritesTheActualPictureBeside) {
@@ -106,7 +99,7 @@ TEST_F(PngFiles, GoldenDifferenceWritesTheActualPictureBeside) {
     ASSERT_TRUE(writePng(path("screen.png"), sample(), error));
     Image changed = sample();
     changed.set(1, 1, 0xFF000000u);
-    const GoldenResult result = checkGolden(changed, path("screen.png"));
+    const GoldenResult result = checkGolden(changed, path("screen.png"), GoldenMode::Check);
     EXPECT_FALSE(result.passed);
     EXPECT_NE(result.message.find("(1, 1)"), std::string::npos) << result.message;
     const std::optional<Image> written = readPng(path("screen.actual.png"), error);

@@ -67,6 +67,34 @@ TEST_F(SettingsTest, HomeFollowsAnAbsoluteXdgDataHome) {
     EXPECT_EQ(read()->home, "/home/ann/.local/share/tallyjar");
 }
 
+TEST_F(SettingsTest, LaunchersGoUnderTheHomeElseIntoTheUsersApplications) {
+    const struct {
+        std::map<std::string, std::string> env;
+        const char* applications;
+    } cases[] = {
+        {{{"TJR_HOME", "/srv/tjr"}, {"XDG_DATA_HOME", "/home/ann/data"}}, "/srv/tjr/applications"},
+        {{{"XDG_DATA_HOME", "/home/ann/data"}, {"HOME", "/home/ann"}}, "/home/ann/data/applications"},
+        {{{"HOME", "/home/ann"}}, "/home/ann/.local/share/applications"},
+    };
+    for (const auto& c : cases) {
+        env = c.env;
+        EXPECT_EQ(read()->applications, c.applications);
+    }
+}
+
+TEST_F(SettingsTest, SwitchesAreZeroOrOne) {
+    EXPECT_FALSE(read()->exitAfterFirstFrame);
+    EXPECT_FALSE(read()->updateGolden);
+    env["TJR_EXIT_AFTER_FIRST_FRAME"] = "1";
+    env["TJR_UPDATE_GOLDEN"] = "1";
+    EXPECT_TRUE(read()->exitAfterFirstFrame);
+    EXPECT_TRUE(read()->updateGolden);
+    env["TJR_EXIT_AFTER_FIRST_FRAME"] = "0";
+    env["TJR_UPDATE_GOLDEN"] = "0";
+    EXPECT_FALSE(read()->exitAfterFirstFrame);
+    EXPECT_FALSE(read()->updateGolden);
+}
+
 struct BadValue {
     const char* name;
     const char* value;
@@ -92,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{"TJR_SCREEN", "319x480"}, BadValue{"TJR_SCREEN", "640x4097"},
                       BadValue{"TJR_SCREEN", "640x480x2"}, BadValue{"TJR_SCREEN", "-640x480"},
                       BadValue{"TJR_SCALE", "0"}, BadValue{"TJR_SCALE", "17"}, BadValue{"TJR_SCALE", "2x"},
-                      BadValue{"TJR_FAULTS", "wrte@2"}));
+                      BadValue{"TJR_FAULTS", "wrte@2"}, BadValue{"TJR_EXIT_AFTER_FIRST_FRAME", "yes"},
+                      BadValue{"TJR_UPDATE_GOLDEN", "2"}));
 
 TEST(DateTest, ParsesOnlyRealDays) {
     EXPECT_EQ(ParseIsoDate("2000-02-29"), (Date{2000, 2, 29})); // divisible by 400: leap

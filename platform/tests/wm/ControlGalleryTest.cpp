@@ -1,5 +1,6 @@
 // Every kind of standard control in one dialog, compared pixel for pixel with a reference picture kept
 // in the repo (TJR_UPDATE_GOLDEN=1 writes it; a missing one fails).
+#include "Golden.h"
 #include "SessionFixture.h"
 
 #include "platform/api/Controls.h"
@@ -8,7 +9,6 @@
 #include "platform/api/ListBox.h"
 #include "platform/api/Resources.h"
 #include "platform/controls/StylePainter.h"
-#include "platform/gfx/ImageCompare.h"
 
 #include <fstream>
 #include <iterator>
@@ -101,8 +101,7 @@ TEST_F(ControlGalleryTest, ADialogWithEveryControlMatchesTheReferencePicture) {
     Wnd main = makeWindow("Control Gallery", Rect::fromSize(5, 5, 630, 400));
     pump();
     whenIdle([this](frontend::InputSink& sink) {
-        gfx::GoldenResult golden =
-            gfx::checkGolden(session().compose(), TJR_SOURCE_DIR "/platform/tests/wm/golden/controls.png");
+        gfx::GoldenResult golden = CheckGolden(session().compose(), "controls.png");
         EXPECT_TRUE(golden.passed) << golden.message;
         sink.key(key::Escape, true);
         sink.key(key::Escape, false);

@@ -127,45 +127,6 @@ TEST(DesktopEntryTest, ValuesAreEscapedSoTheyKeepTheirMeaning) {
     EXPECT_EQ(DesktopFileName("Main", "Tallyjar 2.0"), "progman-main-tallyjar-2-0.desktop");
 }
 
-// Sets or clears an environment variable for its lifetime.
-class EnvScope {
-public:
-    EnvScope(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~EnvScope() {
-        if (previous_) {
-            ::setenv(name_, previous_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
-
-TEST(DesktopEntryTest, LaunchersGoUnderTheHomeElseIntoTheUsersApplications) {
-    {
-        EnvScope home("TJR_HOME", "/srv/tjr");
-        EXPECT_EQ(DefaultApplicationsFolder(), "/srv/tjr/applications");
-    }
-    EnvScope noHome("TJR_HOME", nullptr);
-    {
-        EnvScope data("XDG_DATA_HOME", "/home/ann/data");
-        EXPECT_EQ(DefaultApplicationsFolder(), "/home/ann/data/applications");
-    }
-    EnvScope noData("XDG_DATA_HOME", nullptr);
-    EnvScope user("HOME", "/home/ann");
-    EXPECT_EQ(DefaultApplicationsFolder(), "/home/ann/.local/share/applications");
-}
-
 // A client window that keeps every acknowledgement and termination it gets, deleting the atoms of an
 // acknowledged initiate as a client must.
 struct DdeClient {
@@ -269,14 +230,13 @@ protected:
                 path += c == '\\' ? '/' : c;
             return path;
         };
-        host.applicationsFolder = DefaultApplicationsFolder;
+        host.applicationsFolder = [this] { return applications().string(); };
         SetProgramManagerHost(FindProgramManager(), host);
     }
 
     fs::path applications() const { return folder_.path() / "home" / "applications"; }
 
     ScratchFolder folder_;
-    EnvScope home_{"TJR_HOME", (folder_.path() / "home").c_str()};
     fs::path program_;
     bool answers_ = true;
 };
@@ -363,7 +323,8 @@ TEST_F(ProgramManagerTest, TurnedOffItDoesNotAnswer) {
     DeleteAtom(topic);
 }
 
-// The stand-in as programs meet it: the drives and the switch come from the running services' profile.
+// The stand-in as programs meet it: the drives and the switch come from the running services' profile,
+// the launchers' folder from their settings.
 class ProgramManagerOnTheServicesTest : public DdeClientTest {
 protected:
     void SetUp() override {
@@ -381,6 +342,7 @@ protected:
         folder_.write("home/WIN.INI", "[drives]\nC=" + (root_ / "drive-c").string() + "\n" + profile);
         sys::Settings settings;
         settings.home = (root_ / "home").string();
+        settings.applications = (root_ / "home" / "applications").string();
         scope_.reset();
         context_ = std::make_unique<sys::Context>(sys::StartContext(std::move(settings)));
         scope_ = std::make_unique<sys::ContextScope>(*context_);
@@ -388,7 +350,6 @@ protected:
 
     ScratchFolder folder_;
     fs::path root_;
-    EnvScope home_{"TJR_HOME", (folder_.path() / "home").c_str()};
     std::unique_ptr<sys::Context> context_;
     std::unique_ptr<sys::ContextScope> scope_;
 };

@@ -1,10 +1,10 @@
 // What the screen shows: the paint order of parents and children, drawing outside paint, and a whole
 // screen compared with a reference picture kept in the repo.
+#include "Golden.h"
 #include "SessionFixture.h"
 
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
-#include "platform/gfx/ImageCompare.h"
 
 #include <vector>
 
@@ -104,8 +104,7 @@ TEST_F(ScreenTest, ADialogOverItsOwnerMatchesTheReferencePicture) {
         {controlclass::Button, "Disabled", 3, 120, 70, 50, 14, style::TabStop | style::Disabled},
     };
     whenIdle([this](frontend::InputSink& sink) {
-        gfx::GoldenResult golden =
-            gfx::checkGolden(session().compose(), TJR_SOURCE_DIR "/platform/tests/wm/golden/dialog.png");
+        gfx::GoldenResult golden = CheckGolden(session().compose(), "dialog.png");
         EXPECT_TRUE(golden.passed) << golden.message;
         sink.key(key::Escape, true);
         sink.key(key::Escape, false);
