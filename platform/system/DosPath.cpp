@@ -19,8 +19,9 @@ char Upper(char c) {
 bool IsDosNamePart(std::string_view part) {
     if (part.empty() || part == "." || part == "..") return false;
     for (char c : part) {
-        if (static_cast<unsigned char>(c) < 0x20 || kForbidden.find(c) != std::string_view::npos)
-            return false;
+        const auto byte = static_cast<unsigned char>(c);
+        // Controls are 0x00-0x1F and DEL; 0x80-0x9F are letters in both code pages and stay allowed.
+        if (byte < 0x20 || byte == 0x7F || kForbidden.find(c) != std::string_view::npos) return false;
     }
     return true;
 }

@@ -16,7 +16,7 @@ struct DosPath {
 };
 
 // True for a name part DOS can hold: not empty, not "." or "..", and none of the characters below
-// 0x20, space, " * + , / : ; < = > ? [ \ ] |.
+// 0x20, DEL (0x7F), space, " * + , / : ; < = > ? [ \ ] |.
 bool IsDosNamePart(std::string_view part);
 
 // Reads "X:\A\B", "X:", "X:A", "\A\B" or "A\B"; empty when the path is refused.

@@ -21,6 +21,7 @@ TEST(DosPathTest, ReadsDriveRootAndParts) {
         {"KIDSDATA.TJR", {0, false, {"KIDSDATA.TJR"}}},
         {"SUB\\README.TXT", {0, false, {"SUB", "README.TXT"}}},
         {"NAME~1.$$$", {0, false, {"NAME~1.$$$"}}},
+        {"\x80\x9F\xFF.TXT", {0, false, {"\x80\x9F\xFF.TXT"}}}, // letters of both code pages
     };
     for (const auto& c : cases) {
         const auto path = ParseDosPath(c.text);
@@ -32,10 +33,11 @@ TEST(DosPathTest, ReadsDriveRootAndParts) {
 // Each of these would step outside a drive, name nothing, or hold what DOS names cannot.
 TEST(DosPathTest, RefusesPathsThatEscapeOrCannotBeDosNames) {
     const char* refused[] = {
-        "",        "C:\\..\\x", "C:\\a\\.\\b",  "C:\\a\\\\b",  "C:\\a:b", "C:\\a\\",   "C:\\\\",
-        "..",      ".",         "a\\..\\..\\b", "C:\\a*b",     "C:\\a?b", "C:\\a<b",   "C:\\a>b",
-        "C:\\a|b", "C:\\a\"b",  "C:\\a/b",      "/etc/passwd", "C:\\a b", "C:\\a\tb",  "C:\\a;b",
-        "C:\\a,b", "C:\\a+b",   "C:\\a=b",      "C:\\[a]",     "1:\\a",   "C:\\a\x01",
+        "",          "C:\\..\\x", "C:\\a\\.\\b",  "C:\\a\\\\b",  "C:\\a:b", "C:\\a\\",   "C:\\\\",
+        "..",        ".",         "a\\..\\..\\b", "C:\\a*b",     "C:\\a?b", "C:\\a<b",   "C:\\a>b",
+        "C:\\a|b",   "C:\\a\"b",  "C:\\a/b",      "/etc/passwd", "C:\\a b", "C:\\a\tb",  "C:\\a;b",
+        "C:\\a,b",   "C:\\a+b",   "C:\\a=b",      "C:\\[a]",     "1:\\a",   "C:\\a\x01",
+        "C:\\a\x7F", // DEL is a control character too
     };
     for (const char* text : refused)
         EXPECT_FALSE(ParseDosPath(text)) << '"' << text << '"';
