@@ -3,14 +3,13 @@
 
 #include "platform/system/FileCalls.h"
 #include "platform/system/HostErrors.h"
+#include "platform/system/TemporaryFiles.h"
 
-#include <array>
 #include <cerrno>
-#include <fcntl.h>
+#include <cstdio>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace plat {
 
@@ -19,23 +18,6 @@ namespace {
 using sys::FileErrorOf;
 using sys::InjectedFailure;
 
-// A host descriptor closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, reporting the result.
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
-
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat first {
     }, second{};
@@ -43,46 +25,16 @@ bool SameFile(const std::string& a, const std::string& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-FileError WriteFailure(int error) {
-    return sys::IsDiskFull(error) ? FileError::DiskFull : FileErrorOf(error, true);
-}
-
-// Copies every byte from one descriptor to the other; an injected error fails the first write.
-FileError CopyBytes(int from, int to, int injected) {
-    std::array<std::byte, 65536> chunk;
-    while (true) {
-        const ssize_t count = ::read(from, chunk.data(), chunk.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return FileErrorOf(errno, false);
-        if (count == 0) return injected != 0 ? WriteFailure(injected) : FileError::None;
-        for (ssize_t done = 0; done < count;) {
-            if (injected != 0) return WriteFailure(injected);
-            const ssize_t written = ::write(to, chunk.data() + done, std::size_t(count - done));
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return written == 0 ? FileError::DiskFull : WriteFailure(errno);
-            done += written;
-        }
-    }
-}
-
-// The copy is made under a hidden name beside the target and renamed over it when complete, so that
-// a failed copy leaves the target as it was.
+// The copy is made under a temporary name beside the target and renamed over it when complete, so
+// that a failed copy leaves the target as it was.
 FileError CopyHostFile(const std::string& from, const std::string& to, int injected) {
-    Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (source.get() < 0) return sys::OpenError(errno, from, false);
     if (SameFile(from, to)) return FileError::AccessDenied;
     const std::string folder = sys::FolderOf(to);
-    const std::string staging =
-        (folder.empty() ? std::string() : folder + "/") + ".tjr-copy-" + std::to_string(::getpid());
-    Descriptor target(::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (target.get() < 0) return sys::OpenError(errno, staging, true);
-    FileError error = CopyBytes(source.get(), target.get(), injected);
-    if (error == FileError::None && ::fsync(target.get()) != 0) error = WriteFailure(errno);
-    if (!target.close() && error == FileError::None) error = WriteFailure(errno);
-    if (error == FileError::None && ::rename(staging.c_str(), to.c_str()) != 0)
-        error = FileErrorOf(errno, true);
-    if (error != FileError::None) {
-        ::unlink(staging.c_str());
+    const sys::TemporaryCopy copy = sys::CopyToTemporary(from, folder, injected);
+    if (copy.error != FileError::None) return copy.error;
+    if (::rename(copy.path.c_str(), to.c_str()) != 0) {
+        const FileError error = FileErrorOf(errno, true);
+        ::unlink(copy.path.c_str());
         return error;
     }
     sys::FlushFolder(folder);

@@ -70,6 +70,16 @@ TEST_F(FileOperationsTest, CopyMakesAFlushedCopy) {
     EXPECT_EQ(ReadText(driveC() / "KIDSDATA.TJR"), "the family's data");
 }
 
+// A copy is as private as its source: a backup of a file only its owner may read is no less so.
+TEST_F(FileOperationsTest, CopyKeepsThePermissionsOfItsSource) {
+    startServices();
+    for (const auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0644)}) {
+        fs::permissions(start / "KIDSDATA.TJR", mode);
+        EXPECT_EQ(CopyWholeFile("KIDSDATA.TJR", "KIDSDATA.BAK"), FileError::None);
+        EXPECT_EQ(fs::status(start / "KIDSDATA.BAK").permissions(), mode) << int(mode);
+    }
+}
+
 TEST_F(FileOperationsTest, FailedCopyLeavesTheTargetAsItWas) {
     WriteText(start / "KIDSDATA.BAK", "the old backup");
     startServices("copy@1=ENOSPC,copy@2=EIO");
