@@ -32,24 +32,23 @@ int OpenFailure(FileError error, bool writing) {
     }
 }
 
-// Creates `path` with `data`, flushed to the disk; removes it again when any step fails.
-int WriteNewFile(const std::string& path, std::span<const std::byte> data) {
-    plat::FileOpening created = plat::CreateForWriting(path);
-    if (created.error != FileError::None) return OpenFailure(created.error, true);
-    const plat::FileTransfer written = created.file.write(data);
-    int code = 0;
-    if (written.error != FileError::None || written.count < data.size()) code = fileerror::kDiskFull;
-    if (code == 0 && created.file.truncate() != FileError::None) code = fileerror::kWriteFault;
-    if (code == 0 && created.file.flush() != FileError::None) code = fileerror::kWriteFault;
-    if (created.file.close() != FileError::None && code == 0) code = fileerror::kWriteFault;
-    if (code != 0) plat::RemoveFile(path);
-    return code;
+// A save that failed, as the file routine classifies it: an open's codes, a full disk for any write,
+// a write fault for the steps that finish and rename the file.
+int SaveFailure(const plat::DataFileSave& save) {
+    switch (save.failed) {
+    case plat::SaveStage::Create:
+        return OpenFailure(save.error, true);
+    case plat::SaveStage::Write:
+        return fileerror::kDiskFull;
+    default:
+        return fileerror::kWriteFault;
+    }
 }
 
 } // namespace
 
 int PlatformDataFileIo::ReadWholeFile(std::string_view name, std::span<std::byte> buffer) {
-    plat::FileOpening opened = plat::OpenForReading(name);
+    plat::FileOpening opened = plat::OpenDataFileForReading(name);
     if (opened.error != FileError::None) return OpenFailure(opened.error, false);
     const bool read = opened.file.read(buffer).error == FileError::None;
     const bool closed = opened.file.close() == FileError::None;
@@ -58,19 +57,11 @@ int PlatformDataFileIo::ReadWholeFile(std::string_view name, std::span<std::byte
 
 int PlatformDataFileIo::ReplaceFile(std::string_view name, std::span<const std::byte> data,
                                     std::string_view backupName) {
-    const std::string fresh = WithExtension(name, ".NEW");
-    const std::string staging = WithExtension(name, ".OLD");
-    if (const int code = WriteNewFile(fresh, data)) return code;
-    plat::RemoveFile(staging); // left over from a save that was interrupted
-    const bool staged = plat::CopyWholeFile(name, staging) == FileError::None;
-    if (plat::ReplaceFileAtomically(fresh, name) != FileError::None) {
-        plat::RemoveFile(fresh);
-        if (staged) plat::RemoveFile(staging);
-        return fileerror::kWriteFault;
-    }
-    if (staged && plat::ReplaceFileAtomically(staging, backupName) != FileError::None)
-        plat::RemoveFile(staging);
-    return 0;
+    // Earlier versions saved through these fixed names; what an interrupted save of theirs left goes.
+    plat::RemoveFile(WithExtension(name, ".NEW"));
+    plat::RemoveFile(WithExtension(name, ".OLD"));
+    const plat::DataFileSave save = plat::SaveDataFile(name, data, backupName);
+    return save.failed == plat::SaveStage::Done ? 0 : SaveFailure(save);
 }
 
 DataFileIo& ProgramDataFileIo() {

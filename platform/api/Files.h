@@ -6,7 +6,9 @@
 // A program started in a folder outside every mapped drive sees that folder as drive A:.
 //
 // A DOS path never reaches outside its drive: "." and ".." parts, empty parts and characters that DOS
-// names cannot hold (controls, space, " * + , / : ; < = > ? [ ] |) are refused as PathNotFound. "X:\"
+// names cannot hold (controls and DEL, space, " * + , / : ; < = > ? [ ] |) are refused as
+// PathNotFound, and so is a path that a host symbolic link would lead out of its drive's folder (the
+// data file's calls below excepted). "X:\"
 // and "X:" name the root of drive X; "X:NAME" is NAME in the current folder when X is the current
 // drive, else in X's root. Names match the host's files without regard to the case of A..Z, so
 // KIDSDATA.TJR and kidsdata.tjr are the same file; a new file takes the name as written.
@@ -47,6 +49,9 @@ struct FileTransfer {
 };
 
 struct FileOpening;
+namespace sys {
+struct FileAccess;
+}
 
 // An open file. Closing reports its own error, so close explicitly; the destructor closes a file still
 // open and drops the error.
@@ -74,8 +79,7 @@ public:
     FileError close();
 
 private:
-    friend FileOpening OpenForReading(std::string_view name);
-    friend FileOpening CreateForWriting(std::string_view name);
+    friend struct sys::FileAccess; // the platform's calls that open host files
     File(int descriptor, std::string hostFolder, bool writing);
 
     int descriptor_ = -1;
@@ -97,8 +101,40 @@ FileOpening CreateForWriting(std::string_view name);
 // folder, so that a crash leaves either the old file or the new one. On failure `target` is untouched.
 FileError ReplaceFileAtomically(std::string_view replacement, std::string_view target);
 FileError RemoveFile(std::string_view name);
-// Copies `from` to `to` (made anew or replaced whole) and flushes it; a failed copy leaves `to` as it was.
+// Copies `from` to `to` (made anew or replaced whole, with the permissions of `from`) and flushes it;
+// a failed copy leaves `to` as it was.
 FileError CopyWholeFile(std::string_view from, std::string_view to);
+
+// The program's data file. Its user may make it a symbolic link to the family's real file in another
+// folder: these two calls follow a link in the last part of the name wherever it leads (the one way
+// out of a drive), so that the real file is read and replaced and the link stays a link.
+FileOpening OpenDataFileForReading(std::string_view name);
+
+// Where a save stopped: Done when the new data is in place.
+enum class SaveStage {
+    Done,
+    Create,
+    Write,
+    Finish,
+    Replace
+};
+
+struct DataFileSave {
+    SaveStage failed = SaveStage::Done;
+    FileError error = FileError::None; // a short write (a full disk) is DiskFull
+};
+
+// Replaces the data file `name` with `data` so that a crash leaves the old file or the new one, whole.
+// The data goes to a new temporary file beside the real file (created under a name of its own, never
+// through an existing name or link), takes the old file's permissions, and its owner and group where
+// the process may set them, is flushed (Finish: truncate, flush, close) and renamed over the old file
+// (Replace). The old file is kept as `backupName` (a name without folder) beside it, a copy with the
+// same permissions; a backup that cannot be made does not fail the save and is named in one line on
+// standard error. Temporary files left in that folder by a run that was killed are removed first.
+// The fault names are those of the steps: create, write, truncate, flush, close, copy (the backup),
+// and replace (first the data file, then the backup).
+DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data,
+                          std::string_view backupName);
 
 // The current folder as a DOS path in the OEM set ("C:\TJR", or "C:\" at the root); empty when the
 // current folder lies outside every drive.

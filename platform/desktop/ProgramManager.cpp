@@ -11,13 +11,16 @@
 #include "platform/desktop/TextCase.h"
 #include "platform/system/Context.h"
 #include "platform/system/Cp1252.h"
+#include "platform/system/Descriptor.h"
 #include "platform/system/HostFolders.h"
 #include "platform/system/Settings.h"
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 
 namespace plat::desktop {
 
@@ -62,16 +65,17 @@ std::string IconFor(const fs::path& program) {
     return FallbackIcon;
 }
 
+// Whoever may read the program may run it. A link is left alone: opened without following it, it
+// cannot hand the executable bit to a file elsewhere.
 void MakeExecutable(const fs::path& file) {
-    std::error_code ec;
-    fs::perms p = fs::status(file, ec).permissions();
-    if (ec) return;
-    // Whoever may read it may run it.
-    fs::perms run = fs::perms::none;
-    if ((p & fs::perms::owner_read) != fs::perms::none) run |= fs::perms::owner_exec;
-    if ((p & fs::perms::group_read) != fs::perms::none) run |= fs::perms::group_exec;
-    if ((p & fs::perms::others_read) != fs::perms::none) run |= fs::perms::others_exec;
-    fs::permissions(file, run, fs::perm_options::add, ec);
+    const sys::Descriptor program(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (program.get() < 0 || ::fstat(program.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    mode_t run = 0;
+    if (info.st_mode & S_IRUSR) run |= S_IXUSR;
+    if (info.st_mode & S_IRGRP) run |= S_IXGRP;
+    if (info.st_mode & S_IROTH) run |= S_IXOTH;
+    ::fchmod(program.get(), (info.st_mode & 07777) | run);
 }
 
 bool AddItem(ProgmanState& s, const AddItemCommand& item) {

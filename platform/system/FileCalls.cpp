@@ -14,8 +14,8 @@ bool InjectedFailure(std::string_view call, int* error) {
     return ActiveContext().faults.fail(call, error);
 }
 
-HostPath ResolveName(std::string_view name) {
-    return ResolveDosName(ActiveContext().drives, name);
+HostPath ResolveName(std::string_view name, Reach reach) {
+    return ResolveDosName(ActiveContext().drives, name, reach);
 }
 
 FileError OpenError(int error, const std::string& hostPath, bool creating) {

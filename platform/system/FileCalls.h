@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace plat::sys {
 
@@ -15,7 +16,15 @@ namespace plat::sys {
 bool InjectedFailure(std::string_view call, int* error);
 
 // The host path of a DOS name on the active context's drives.
-HostPath ResolveName(std::string_view name);
+HostPath ResolveName(std::string_view name, Reach reach = Reach::Drive);
+
+// Makes File objects of host descriptors for the platform's own calls.
+struct FileAccess {
+    // Owns `descriptor`; `hostFolder` is the folder flushed with the file.
+    static File Adopt(int descriptor, std::string hostFolder, bool writing) {
+        return File(descriptor, std::move(hostFolder), writing);
+    }
+};
 
 // A name that could not be opened: a missing name is a missing file, or a missing folder when creating.
 FileError OpenError(int error, const std::string& hostPath, bool creating);

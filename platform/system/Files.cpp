@@ -28,6 +28,20 @@ FileOpening Refused(FileError error) {
     return FileOpening{File(), error};
 }
 
+// Opens a resolved name for reading; a folder is refused.
+FileOpening OpenHostForReading(const sys::HostPath& host) {
+    if (host.error != FileError::None) return Refused(host.error);
+    int error = 0;
+    if (InjectedFailure("open", &error)) return Refused(OpenError(error, host.path, false));
+    const int fd = ::open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Refused(OpenError(errno, host.path, false));
+    if (IsFolder(fd)) {
+        ::close(fd);
+        return Refused(FileError::AccessDenied);
+    }
+    return FileOpening{sys::FileAccess::Adopt(fd, sys::FolderOf(host.path), false), FileError::None};
+}
+
 } // namespace
 
 File::File(int descriptor, std::string hostFolder, bool writing)
@@ -120,17 +134,11 @@ FileError File::close() {
 }
 
 FileOpening OpenForReading(std::string_view name) {
-    const sys::HostPath host = sys::ResolveName(name);
-    if (host.error != FileError::None) return Refused(host.error);
-    int error = 0;
-    if (InjectedFailure("open", &error)) return Refused(OpenError(error, host.path, false));
-    const int fd = ::open(host.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Refused(OpenError(errno, host.path, false));
-    if (IsFolder(fd)) {
-        ::close(fd);
-        return Refused(FileError::AccessDenied);
-    }
-    return FileOpening{File(fd, sys::FolderOf(host.path), false), FileError::None};
+    return OpenHostForReading(sys::ResolveName(name));
+}
+
+FileOpening OpenDataFileForReading(std::string_view name) {
+    return OpenHostForReading(sys::ResolveName(name, sys::Reach::DataFile));
 }
 
 FileOpening CreateForWriting(std::string_view name) {
@@ -140,7 +148,7 @@ FileOpening CreateForWriting(std::string_view name) {
     if (InjectedFailure("create", &error)) return Refused(OpenError(error, host.path, true));
     const int fd = ::open(host.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Refused(OpenError(errno, host.path, true));
-    return FileOpening{File(fd, sys::FolderOf(host.path), true), FileError::None};
+    return FileOpening{sys::FileAccess::Adopt(fd, sys::FolderOf(host.path), true), FileError::None};
 }
 
 } // namespace plat

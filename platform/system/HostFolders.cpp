@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat::sys {
@@ -29,18 +31,65 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The host folder a path starts from: the root of its drive, or the current folder. A name without a
-// drive or a leading backslash follows the current folder even when no drive holds it.
-std::optional<std::string> BaseFolder(const DriveTable& drives, const DosPath& path) {
+// Where a path starts and what it must stay under.
+struct Base {
+    std::string folder; // the root of its drive, or the current folder
+    std::string bound;  // the drive's folder, or the current folder when no drive holds it
+};
+
+// A name without a drive or a leading backslash follows the current folder even when no drive holds
+// it, and then stays under it.
+std::optional<Base> BaseFolder(const DriveTable& drives, const DosPath& path) {
     const std::string current = HostCurrentFolder();
     if (current.empty()) return std::nullopt;
-    if (!path.rooted && path.drive == 0) return current;
     const auto currentDrive = drives.locate(current);
     const char drive = path.drive != 0 ? path.drive : (currentDrive ? currentDrive->drive : 0);
-    if (drive == 0) return std::nullopt;
+    if (drive == 0) {
+        if (!path.rooted && path.drive == 0) return Base{current, current};
+        return std::nullopt;
+    }
+    const std::optional<std::string> root = drives.folderOf(drive);
+    if (!root) return std::nullopt;
     const bool onCurrentDrive = currentDrive && currentDrive->drive == drive;
-    if (!path.rooted && onCurrentDrive) return current;
-    return drives.folderOf(drive);
+    if (!path.rooted && onCurrentDrive) return Base{current, *root};
+    return Base{*root, *root};
+}
+
+bool IsLink(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// The path with every link and "." / ".." resolved as far as it exists; none for a link in the last
+// part that names nothing.
+std::optional<std::string> RealPath(const std::string& path) {
+    std::error_code error;
+    if (IsLink(path) && !std::filesystem::exists(path, error)) return std::nullopt;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
+    return error ? std::filesystem::path(path).lexically_normal().string() : real.string();
+}
+
+bool IsUnder(const std::optional<std::string>& path, const std::string& folder) {
+    const std::optional<std::string> bound = RealPath(folder);
+    if (!path || !bound) return false;
+    if (*path == *bound || *bound == "/") return true;
+    return path->size() > bound->size() && path->compare(0, bound->size(), *bound) == 0 &&
+           (*path)[bound->size()] == '/';
+}
+
+// The host path of a resolved name as far as `reach` lets it go.
+HostPath Confine(const std::string& host, const std::string& bound, Reach reach) {
+    if (reach == Reach::Drive) {
+        if (!IsUnder(RealPath(host), bound)) return {{}, FileError::PathNotFound};
+        return {host, FileError::None};
+    }
+    const std::string folder = std::filesystem::path(host).parent_path().string();
+    if (!IsUnder(RealPath(folder), bound)) return {{}, FileError::PathNotFound};
+    if (!IsLink(host)) return {host, FileError::None};
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(host, error);
+    if (error) return {{}, FileError::PathNotFound};
+    return {target.string(), FileError::None};
 }
 
 } // namespace
@@ -63,16 +112,17 @@ std::string MatchEntry(const std::string& folder, std::string_view part) {
     return match.value_or(wanted);
 }
 
-HostPath ResolveDosName(const DriveTable& drives, std::string_view name) {
+HostPath ResolveDosName(const DriveTable& drives, std::string_view name, Reach reach) {
     const std::optional<DosPath> path = ParseDosPath(name);
     if (!path) return {{}, FileError::PathNotFound};
-    std::optional<std::string> host = BaseFolder(drives, *path);
-    if (!host) return {{}, FileError::PathNotFound};
+    const std::optional<Base> base = BaseFolder(drives, *path);
+    if (!base) return {{}, FileError::PathNotFound};
+    std::string host = base->folder;
     for (const std::string& part : path->parts) {
-        const std::string entry = MatchEntry(*host, part);
-        *host = (*host == "/" ? "" : *host) + "/" + entry;
+        const std::string entry = MatchEntry(host, part);
+        host = (host == "/" ? "" : host) + "/" + entry;
     }
-    return {*host, FileError::None};
+    return Confine(host, base->bound, reach);
 }
 
 } // namespace plat::sys

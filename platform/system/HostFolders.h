@@ -22,7 +22,17 @@ struct HostPath {
     FileError error = FileError::None; // PathNotFound for a refused name or an unmapped drive
 };
 
-// The host path a DOS name stands for on the drives, from the current folder.
-HostPath ResolveDosName(const DriveTable& drives, std::string_view name);
+// How far a name may reach. Every path stays under its drive's folder, links included, so a link
+// inside a drive cannot lead a program out of it. The program's data file is the one exception: its
+// user may make it a link to the family's real file elsewhere, and the data-file calls follow it.
+enum class Reach {
+    Drive,    // the path, links and all, lies under the drive's folder
+    DataFile, // the folder does; a link in the last part is followed wherever it leads
+};
+
+// The host path a DOS name stands for on the drives, from the current folder; PathNotFound when it
+// leaves its drive or ends in a link that names nothing (creating would follow it). With
+// Reach::DataFile the path of the file a link names is returned, so that it is the file replaced.
+HostPath ResolveDosName(const DriveTable& drives, std::string_view name, Reach reach = Reach::Drive);
 
 } // namespace plat::sys

@@ -5,9 +5,13 @@
 #include "store/DataFile.h"
 #include "store/FileErrorText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tjr {
@@ -71,15 +75,84 @@ TEST_F(ReplaceFileTest, ReplacesTheFileWhateverTheCaseOfItsName) {
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"KIDSDATA.BAK", "kidsdata.tjr"}));
 }
 
-// Without a copy of the old file the run's data is still saved; the older backup stays.
+// Without a copy of the old file the run's data is still saved; the older backup stays, and one line
+// on standard error says so.
 TEST_F(ReplaceFileTest, BackupFailureDoesNotStopTheSave) {
     for (const char* faults : {"copy=EIO", "replace@2=EIO"}) {
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(Replace(faults), 0) << faults;
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("KIDSDATA.BAK"), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
         EXPECT_EQ(Current(), kNewData) << faults;
         EXPECT_EQ(Backup(), kOldBackup) << faults;
         EXPECT_EQ(folder.names(), (std::vector<std::string>{"KIDSDATA.BAK", "KIDSDATA.TJR"})) << faults;
         WriteOldFiles();
     }
+}
+
+// Links planted under the names of the save's files, as a hostile user might: none is written
+// through, whatever it names.
+TEST_F(ReplaceFileTest, APlantedLinkIsNeverWrittenThrough) {
+    const Bytes victim = BytesOf("someone else's file");
+    test::WriteBytes(folder.file("VICTIM"), victim);
+    const std::string copyName = ".tjr-copy-" + std::to_string(::getpid()); // earlier versions' name
+    for (const std::string& name : {std::string("KIDSDATA.NEW"), std::string("KIDSDATA.OLD"), copyName})
+        std::filesystem::create_symlink(folder.file("VICTIM"), folder.file(name));
+    EXPECT_EQ(Replace(), 0);
+    EXPECT_EQ(Current(), kNewData);
+    EXPECT_EQ(Backup(), kOldData);
+    EXPECT_EQ(test::ReadBytes(folder.file("VICTIM")), victim);
+}
+
+// A killed save leaves its temporary files behind, each a whole copy of the family's data: the next
+// save removes them.
+TEST_F(ReplaceFileTest, TemporaryFilesOfAKilledRunAreRemoved) {
+    const std::string gone = "2147483646"; // the number of no running process
+    test::WriteBytes(folder.file(".tjr-copy-" + gone), kOldData);
+    test::WriteBytes(folder.file(".tjr-tmp-" + gone + "-0"), kOldData);
+    EXPECT_EQ(Replace(), 0);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"KIDSDATA.BAK", "KIDSDATA.TJR"}));
+}
+
+// A family's file that only its owner (or group) may read stays so, and so does its backup.
+TEST_F(ReplaceFileTest, TheNewFileAndTheBackupKeepTheFilesPermissions) {
+    namespace fs = std::filesystem;
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0644)}) {
+        fs::permissions(folder.file("KIDSDATA.TJR"), mode);
+        fs::permissions(folder.file("KIDSDATA.BAK"), fs::perms(0666));
+        EXPECT_EQ(Replace(), 0);
+        EXPECT_EQ(fs::status(folder.file("KIDSDATA.TJR")).permissions(), mode) << int(mode);
+        EXPECT_EQ(fs::status(folder.file("KIDSDATA.BAK")).permissions(), mode) << int(mode);
+    }
+}
+
+// KIDSDATA.TJR a link the user made to the family's real file in a folder outside the drive.
+class LinkedDataFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(data);
+        std::filesystem::create_directories(real);
+        test::WriteBytes(real + "/FAMILY.TJR", kOldData);
+        std::filesystem::create_symlink(real + "/FAMILY.TJR", data + "/KIDSDATA.TJR");
+    }
+
+    test::TestFolder folder;
+    const std::string data = folder.file("data");
+    const std::string real = folder.file("real");
+};
+
+TEST_F(LinkedDataFileTest, TheRealFileIsReadAndSavedAndTheLinkStays) {
+    test::PlatformFiles files(data);
+    Bytes buffer(kOldData.size());
+    ASSERT_EQ(PlatformDataFileIo().ReadWholeFile("KIDSDATA.TJR", buffer), 0);
+    EXPECT_EQ(buffer, kOldData);
+    EXPECT_EQ(PlatformDataFileIo().ReplaceFile("KIDSDATA.TJR", kNewData, "KIDSDATA.BAK"), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(data + "/KIDSDATA.TJR"));
+    EXPECT_EQ(test::ReadBytes(real + "/FAMILY.TJR"), kNewData);
+    EXPECT_EQ(test::ReadBytes(real + "/KIDSDATA.BAK"), kOldData); // the backup beside the real file
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(real), {}), 2);
 }
 
 struct FaultCase {

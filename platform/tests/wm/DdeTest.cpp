@@ -310,6 +310,18 @@ TEST_F(ProgramManagerTest, RefusedCommandsGetANegativeAckAndWriteNothing) {
     EXPECT_EQ(fs::status(program_).permissions() & fs::perms::owner_exec, fs::perms::none);
 }
 
+// A program that is a link may have its launcher, but the executable bit never reaches the file the
+// link names.
+TEST_F(ProgramManagerTest, ALinkedProgramIsNotMadeExecutable) {
+    const fs::path elsewhere = folder_.write("elsewhere/notes.txt", "plain text\n");
+    fs::permissions(elsewhere, fs::perms(0644));
+    fs::create_symlink(elsewhere, folder_.path() / "drive-c" / "tjr" / "link.exe");
+    Wnd server = initiate();
+    ASSERT_TRUE(server);
+    ASSERT_TRUE(ackAfter(server, "[AddItem(C:\\TJR\\LINK.EXE,Linked)]"));
+    EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms(0644));
+}
+
 TEST_F(ProgramManagerTest, TurnedOffItDoesNotAnswer) {
     answers_ = false;
     EXPECT_FALSE(initiate());
@@ -368,6 +380,20 @@ TEST_F(ProgramManagerOnTheServicesTest, DosPathsGoThroughTheMappedDrives) {
     auto outside = ackAfter(server, "[AddItem(D:\\TJR\\TJR.EXE,Other)]");
     ASSERT_TRUE(outside);
     EXPECT_EQ(outside->low & dde::Acknowledged, 0u);
+}
+
+TEST_F(ProgramManagerOnTheServicesTest, APathThatALinkLeadsOffTheDriveIsRefused) {
+    const fs::path elsewhere = folder_.write("elsewhere/prog.exe", "#!/bin/sh\n");
+    fs::permissions(elsewhere, fs::perms(0644));
+    fs::create_directory_symlink(root_ / "elsewhere", root_ / "drive-c" / "OUT");
+    startServices("");
+    Wnd server = initiate();
+    ASSERT_TRUE(server);
+    auto added = ackAfter(server, "[AddItem(C:\\OUT\\PROG.EXE,Elsewhere)]");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->low & dde::Acknowledged, 0u);
+    EXPECT_FALSE(fs::exists(root_ / "home" / "applications"));
+    EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms(0644));
 }
 
 TEST_F(ProgramManagerOnTheServicesTest, TheProfileCanTurnItOff) {
