@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace plat::script {
 
@@ -333,12 +333,22 @@ sys::Result<Script> ParseScript(std::string_view text) {
 }
 
 sys::Result<Script> LoadScript(const std::string& path) {
+    // Only a regular file of a sensible size: a folder would read as an empty script, and a device
+    // such as /dev/zero would be read without end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) && !error)
+        return sys::Error{"the script '" + path + "' is not a regular file"};
     std::ifstream file(path, std::ios::binary);
     if (!file) return sys::Error{"cannot read the script '" + path + "': " + std::strerror(errno)};
-    std::ostringstream content;
-    content << file.rdbuf();
+    std::string content;
+    char chunk[65536];
+    while (content.size() <= kMaxScriptBytes && file.read(chunk, sizeof chunk).gcount() > 0)
+        content.append(chunk, std::size_t(file.gcount()));
     if (file.bad()) return sys::Error{"cannot read the script '" + path + "': " + std::strerror(errno)};
-    return ParseScript(content.str());
+    if (content.size() > kMaxScriptBytes)
+        return sys::Error{"the script '" + path + "' is larger than " +
+                          std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MB"};
+    return ParseScript(content);
 }
 
 } // namespace plat::script

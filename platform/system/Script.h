@@ -15,6 +15,7 @@
 #include "platform/system/KeyStroke.h"
 #include "platform/system/Result.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -188,7 +189,11 @@ sys::Result<std::optional<Action>> ParseAction(std::string_view line);
 // A whole script; the error names the first bad line ("line 7: unknown action 'clik'").
 sys::Result<Script> ParseScript(std::string_view text);
 
-// Reads and parses a script file; a file that cannot be read is an error naming it.
+// The largest script read: far beyond any test's, small enough to refuse a runaway file at once.
+inline constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
+
+// Reads and parses a script file; a file that cannot be read, one that is not a regular file (a
+// folder, a device) and one larger than kMaxScriptBytes are errors naming it.
 sys::Result<Script> LoadScript(const std::string& path);
 
 } // namespace plat::script

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Bad settings end a program with one clear line on standard error and a non-zero exit, never a crash.
+# Bad settings end a program with one clear line on standard error and exit code 2, never a crash.
 # Usage: bad-settings.sh PROGRAM WORKDIR
 set -uo pipefail
 program=$1 workdir=$2
@@ -11,7 +11,7 @@ check() { # expected-text env-assignments...
     shift
     env "$@" "$program" >out.txt 2>err.txt </dev/null
     local code=$?
-    if [ "$code" -eq 0 ] || [ "$code" -ge 128 ] || ! grep -qF -- "$expected" err.txt || [ "$(wc -l <err.txt)" -ne 1 ]; then
+    if [ "$code" -ne 2 ] || ! grep -qF -- "$expected" err.txt || [ "$(wc -l <err.txt)" -ne 1 ]; then
         echo "FAIL: $* gave exit $code and: $(cat err.txt)"
         failures=$((failures + 1))
     else
@@ -24,4 +24,7 @@ check "TJR_SCREEN" TJR_SCRIPT=ok.tjs TJR_SCREEN=abc
 check "TJR_SCREEN" TJR_SCRIPT=ok.tjs TJR_SCREEN=10x10
 check "missing.tjs" TJR_SCRIPT=missing.tjs
 check "TJR_FAULTS" TJR_SCRIPT=ok.tjs TJR_FAULTS=nosuchcall
+mkdir -p folder.tjs
+check "folder.tjs" TJR_SCRIPT=folder.tjs
+check "/dev/zero" TJR_SCRIPT=/dev/zero
 [ "$failures" -eq 0 ]

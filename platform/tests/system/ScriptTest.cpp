@@ -2,7 +2,10 @@
 
 #include "platform/api/Keys.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace plat::script {
 namespace {
@@ -161,6 +164,25 @@ TEST(ScriptTest, MissingFileIsNamed) {
     const sys::Result<Script> script = LoadScript("/nonexistent/run.tjs");
     ASSERT_FALSE(script);
     EXPECT_NE(script.error().find("'/nonexistent/run.tjs'"), std::string::npos) << script.error();
+}
+
+// A folder would run as an empty script and a device would be read without end: both are refused by
+// name, as is a file beyond the limit, while one just within it is read.
+TEST(ScriptTest, OnlyARegularFileOfSensibleSizeIsRead) {
+    const std::filesystem::path big = std::filesystem::temp_directory_path() / "tjr-script-big.tjs";
+    const auto writeComment = [&big](std::size_t size) {
+        std::ofstream(big, std::ios::binary | std::ios::trunc) << '#' << std::string(size - 1, 'x');
+    };
+    for (const char* refused : {"/tmp", "/dev/zero"}) {
+        const sys::Result<Script> script = LoadScript(refused);
+        ASSERT_FALSE(script) << refused;
+        EXPECT_NE(script.error().find(refused), std::string::npos) << script.error();
+    }
+    writeComment(kMaxScriptBytes + 1);
+    EXPECT_FALSE(LoadScript(big.string()));
+    writeComment(kMaxScriptBytes);
+    EXPECT_TRUE(LoadScript(big.string()));
+    std::filesystem::remove(big);
 }
 
 } // namespace
