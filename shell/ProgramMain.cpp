@@ -1,6 +1,5 @@
 // The program tjr: start-up in its fixed order, the message loop, and the exit code.
 #include "common/CurrentWindow.h"
-#include "common/MessageBoxes.h"
 #include "memorized/MemorizedSchedule.h"
 #include "platform/api/Menu.h"
 #include "platform/api/System.h"
@@ -9,6 +8,7 @@
 #include "resources/Menus.h"
 #include "resources/Pictures.h"
 #include "shell/DateCheck.h"
+#include "shell/FamilyDataLock.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/Metrics.h"
@@ -69,10 +69,7 @@ void BringAccountsUpToDate() {
 int ProgramMain(const plat::StartInfo& start) {
     using namespace tjr;
     RegisterTallyjarPictures();
-    if (start.previousInstance) {
-        ShowError(99);
-        return 0;
-    }
+    if (!ClaimFamilyData(start)) return 0;
     if (!plat::RegisterWindowClass(MainWindowClass())) return kClassRefusedExitCode;
     LoadDataFile();
     program.today = ReadToday();

@@ -239,6 +239,9 @@ bool CallMessageFilters(int code, Message& m);
 // Program start and end.
 struct StartInfo {
     bool previousInstance = false;
+    // Why the single-instance lock could not be taken although no other instance holds it (a few
+    // words); empty when it was taken. A program that must not run unguarded ends on it.
+    std::string instanceLockFailure;
     Show initialShow = Show::Normal;
 };
 // Ends the program with an exit code from anywhere; the platform sees the end.

@@ -54,6 +54,7 @@ int main(int, char** argv) {
     plat::sys::Faults& faults = services.faults;
     plat::StartInfo start;
     start.previousInstance = plat::sys::ClaimInstance(services, ProgramName(argv[0]));
+    start.instanceLockFailure = services.instance.failure();
     auto faultCheck = [&faults](std::string_view call) { return faults.fail(call); };
 
     if (settings->headless()) {

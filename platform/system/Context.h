@@ -1,6 +1,7 @@
 // What the system services share for the life of a process: the settings, the fault plan with its use
-// counts, the drive table and the single-instance lock. PlatformMain makes one at start and installs it;
-// a test installs its own. This is the only process-wide state of the system services.
+// counts, the drive table, the single-instance lock and the locks on the program's data. PlatformMain makes
+// one at start and installs it; a test installs its own. This is the only process-wide state of the system
+// services.
 #pragma once
 
 #include "platform/system/DriveTable.h"
@@ -9,6 +10,7 @@
 #include "platform/system/Settings.h"
 
 #include <string_view>
+#include <vector>
 
 namespace plat::sys {
 
@@ -17,6 +19,8 @@ struct Context {
     Faults faults;
     DriveTable drives;
     InstanceLock instance;
+    // The locks on the folders of the program's data, held until the context goes.
+    std::vector<InstanceLock> dataLocks;
 };
 
 // Prepares the services for a program starting in the current folder: writes the default profile when

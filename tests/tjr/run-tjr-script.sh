@@ -8,6 +8,7 @@
 #   # profile: LINE        a line of the profile WIN.INI (repeatable; none: the platform's defaults)
 #   # faults: LIST         TJR_FAULTS for the run
 #   # lock: held           another tjr holds the instance lock for the whole run
+#   # lock: data           another tjr (of another home) holds the data folder's lock for the whole run
 #   # exit: N              the process's exit code (default 0)
 #   # stderr: TEXT         standard error must contain TEXT
 #   # check: COMMAND       a shell command run in the data folder afterwards that must succeed
@@ -37,7 +38,10 @@ faults=$(field faults | head -n1)
 # Another instance is a lock on the file the program claims, $TJR_HOME/<program name>.lock, held by
 # flock(1) around the run (-o: the program itself does not inherit it).
 hold_lock=()
-if [ "$(field lock | head -n1)" = held ]; then hold_lock=(flock -o "$dir/home/$(basename "$tjr").lock"); fi
+case "$(field lock | head -n1)" in
+held) hold_lock=(flock -o "$dir/home/$(basename "$tjr").lock") ;;
+data) hold_lock=(flock -o "$dir") ;;
+esac
 cd "$dir" || exit 1
 TJR_SCRIPT="$script" TJR_TRANSCRIPT="$dir/transcript.jsonl" TJR_HOME="$dir/home" \
     TJR_TODAY="${today:-2026-12-16}" TJR_FAULTS="$faults" "${hold_lock[@]}" "$tjr" 2>stderr.txt
