@@ -95,6 +95,10 @@ foreach(script ${tjr_scripts})
             ${script} ${PROJECT_BINARY_DIR}/tjr-runs)
 endforeach()
 
+# A script that fails or ends while a box is open must end the process at once, not hang.
+set_tests_properties(tjr.script_ends_at_save_error_box tjr.script_fails_at_save_error_box
+  tjr.empty_script_with_failing_save PROPERTIES TIMEOUT 60)
+
 # UI scripts that drive the installer headless, each from a fresh distribution folder.
 file(GLOB install_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/install/*.tjs)
 if(install_scripts AND NOT TARGET tjr-install)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <type_traits>
+#include <unistd.h>
 
 namespace plat::frontend {
 
@@ -59,6 +60,10 @@ void ScriptRunner::fail(const std::string& reason) {
     std::fprintf(stderr, "script line %d: %s\n", currentLine_, reason.c_str());
     transcript_.fail(currentLine_, reason);
     transcript_.exit(ScriptFailedExitCode);
+    if (endProcess_) {
+        std::fflush(nullptr);
+        _exit(ScriptFailedExitCode);
+    }
     throw wm::ProgramExit{ScriptFailedExitCode};
 }
 

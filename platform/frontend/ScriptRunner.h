@@ -24,6 +24,11 @@ public:
     ScriptRunner(script::Script script, sys::Transcript& transcript, HeadlessFrontend& frontend);
 
     void attach(wm::Session& session);
+    // A failed line, or a script that ends while the program still waits, ends the process at once with
+    // 125 instead of unwinding the program: no shutdown of the program runs, so a failed test neither
+    // saves its data nor waits on a box that nobody answers. Tests that run a script in their own
+    // process leave this off and catch wm::ProgramExit.
+    void endProcessOnFailure() { endProcess_ = true; }
     // The program is idle: run lines until one gives it input.
     void onIdle(InputSink& sink);
     // The program ended with a code; returns the code the process ends with.
@@ -79,6 +84,7 @@ private:
     std::vector<BoxRecord> boxes_;
     Wnd platformWindow_; // selected with `window "Caption"`
     bool failed_ = false;
+    bool endProcess_ = false;
 };
 
 } // namespace plat::frontend

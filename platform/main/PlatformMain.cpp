@@ -75,6 +75,7 @@ int main(int, char** argv) {
             plat::wm::Session session(settings->screen, frontend);
             session.faultCheck = faultCheck;
             runner.attach(session);
+            runner.endProcessOnFailure();
             code = RunProgram(session, start);
             session.observer = nullptr;
         }
