@@ -95,8 +95,12 @@ foreach(script ${tjr_scripts})
             ${script} ${PROJECT_BINARY_DIR}/tjr-runs)
 endforeach()
 
+# The host ending the session with signals while tjr shows a dialog, from a table of cases.
+add_test(NAME tjr.session_end
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/session-end.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
+          ${PROJECT_BINARY_DIR}/session-end-runs)
 # A script that fails or ends while a box is open must end the process at once, not hang.
-set_tests_properties(tjr.script_ends_at_save_error_box tjr.script_fails_at_save_error_box
+set_tests_properties(tjr.session_end tjr.script_ends_at_save_error_box tjr.script_fails_at_save_error_box
   tjr.empty_script_with_failing_save PROPERTIES TIMEOUT 60)
 
 # UI scripts that drive the installer headless, each from a fresh distribution folder.

@@ -8,10 +8,13 @@
 #include "platform/controls/MessageBoxIcon.h"
 #include "platform/controls/TextMeasure.h"
 #include "platform/controls/TextWrap.h"
+#include "platform/system/Cp1252.h"
+#include "platform/system/SessionEnd.h"
 #include "platform/wm/Dialogs.h"
 #include "platform/wm/ScriptHooks.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -171,9 +174,19 @@ void PlaceParts(Wnd box, Wnd owner, const BoxLayout& layout) {
         MoveWindow(GetControl(box, part.id), part.rect, true);
 }
 
+// While the session ends nobody may be there to answer: the box is written to standard error, caption
+// and text on one line, and answered as its default button would be.
+BoxResult AnswerUnseen(std::string_view text, std::string_view caption, const BoxStyle& style) {
+    std::string line = std::string(caption) + ": " + std::string(text);
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::fprintf(stderr, "%s\n", sys::Cp1252ToUtf8(line).c_str());
+    return DefaultId(style) == CancelId ? BoxResult::Cancel : BoxResult::Ok;
+}
+
 } // namespace
 
 BoxResult MessageBox(Wnd owner, std::string_view text, std::string_view caption, const BoxStyle& style) {
+    if (sys::EndRequested()) return AnswerUnseen(text, caption, style);
     BoxLayout layout = LayOut(text, caption, style);
     DialogTemplate t = MakeTemplate(layout, text, caption, style);
     bool okOnly = style.buttons == BoxButtons::Ok;

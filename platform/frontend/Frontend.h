@@ -20,6 +20,9 @@ public:
     virtual void key(int keyCode, bool down) = 0;     // plat::key codes; modifiers are keys too
     virtual void character(unsigned char cp1252) = 0; // typed text, already mapped to Windows-1252
     virtual void hostClose() = 0;                     // the host window's close button
+    // The display is gone, and its library ends the process once this returns: end the program in
+    // order, drawing nothing, and end the process.
+    virtual void hostLost() {}
 };
 
 // The screen's pixels, composed on request a band of rows at a time: a front end copies them into the

@@ -7,6 +7,7 @@
 #include "platform/controls/Mnemonic.h"
 #include "platform/frontend/ListScrollActions.h"
 #include "platform/gfx/Png.h"
+#include "platform/system/SessionEnd.h"
 #include "platform/wm/MenuByText.h"
 #include "platform/wm/ProgramExit.h"
 
@@ -68,7 +69,9 @@ void ScriptRunner::fail(const std::string& reason) {
 }
 
 void ScriptRunner::onIdle(InputSink& sink) {
-    while (next_ < script_.size()) {
+    for (;;) {
+        if (sys::EndRequested()) return; // the session's ending drives the program from now on
+        if (next_ >= script_.size()) break;
         const script::ScriptLine& line = script_[next_];
         currentLine_ = line.number;
         if (std::holds_alternative<script::ExpectExit>(line.action)) {
@@ -82,6 +85,11 @@ void ScriptRunner::onIdle(InputSink& sink) {
 }
 
 int ScriptRunner::programEnded(int code) {
+    // The host ended the session: the lines it cut off are not run, but a closing `expect exit` holds.
+    if (sys::EndRequested() && next_ < script_.size()) {
+        bool expectsExit = std::holds_alternative<script::ExpectExit>(script_.back().action);
+        next_ = expectsExit ? script_.size() - 1 : script_.size();
+    }
     if (next_ < script_.size()) {
         const script::ScriptLine& line = script_[next_];
         currentLine_ = line.number;

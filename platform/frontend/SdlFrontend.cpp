@@ -1,13 +1,17 @@
 #include "platform/frontend/SdlFrontend.h"
 
 #include "platform/api/Keys.h"
+#include "platform/frontend/SdlEndWaker.h"
+#include "platform/frontend/X11DisplayLoss.h"
 #include "platform/system/Cp1252.h"
+#include "platform/system/SessionEnd.h"
 #include "platform/system/Settings.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -37,8 +41,8 @@ public:
         // Without this hint SDL opens an OpenGL context on X11 even for a window surface: about 185 ms
         // of start-up and 80 MB of memory for nothing, since the platform draws in software.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        // Ctrl+C and SIGTERM end the process as usual instead of posing as the host's close button, and
-        // closing the window reports one close, not a second one for the last window.
+        // SIGINT and SIGTERM are the platform's own (they end the program in order, see SessionEnd.h),
+        // and closing the window reports one close, not a second one for the last window.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -216,6 +220,8 @@ public:
             return false;
         }
         SDL_StartTextInput();
+        WatchDisplayLoss(window_.get(), &SdlWindowFrontend::displayLost, this);
+        endWaker_ = std::make_unique<SdlEndWaker>(sys::EndWakeDescriptor());
         return true;
     }
 
@@ -226,6 +232,7 @@ public:
     int scale() const override { return scale_; }
 
     void present(ScreenSource& screen) override {
+        if (lost_) return;
         SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
         if (!surface) return; // the host has no surface for us right now; the next present tries again
         followTitle(screen.title());
@@ -255,6 +262,8 @@ public:
     }
 
     void waitForInput(InputSink& sink, std::optional<std::uint32_t> timeoutMs) override {
+        sink_ = &sink;
+        if (lost_) return;
         if (closeDue_) {
             closeDue_ = false;
             closeSent_ = true;
@@ -269,6 +278,8 @@ public:
     }
 
     void pollInput(InputSink& sink) override {
+        sink_ = &sink;
+        if (lost_) return;
         SDL_Event e;
         while (SDL_PollEvent(&e))
             handle(e, sink);
@@ -277,6 +288,15 @@ public:
     std::uint32_t tickCount() override { return SDL_GetTicks(); }
 
 private:
+    // Called from inside SDL, by Xlib, which ends the process when this returns: the program's ending
+    // runs here, with no further call to SDL's video (the display is gone).
+    static void displayLost(void* self) {
+        auto* frontend = static_cast<SdlWindowFrontend*>(self);
+        std::fprintf(stderr, "platform: the display connection is lost; the program ends without it\n");
+        frontend->lost_ = true;
+        if (frontend->sink_) frontend->sink_->hostLost();
+    }
+
     // The host's window takes the caption of the program's main window once it has one.
     void followTitle(const std::string& title) {
         if (!title.empty() && title != title_) setTitle(title);
@@ -375,6 +395,9 @@ private:
     bool exitAfterFirstFrame_ = false;
     bool closeDue_ = false;
     bool closeSent_ = false;
+    bool lost_ = false;         // the display connection is gone
+    InputSink* sink_ = nullptr; // where input went last: the session, told when the display is lost
+    std::unique_ptr<SdlEndWaker> endWaker_;
 };
 
 } // namespace

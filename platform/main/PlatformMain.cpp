@@ -8,6 +8,7 @@
 #include "platform/frontend/SdlFrontend.h"
 #include "platform/gfx/Font.h"
 #include "platform/system/Context.h"
+#include "platform/system/SessionEnd.h"
 #include "platform/system/Settings.h"
 #include "platform/wm/ProgramExit.h"
 #include "platform/wm/Session.h"
@@ -51,6 +52,7 @@ int main(int, char** argv) {
     if (!plat::gfx::loadStockFonts(error)) return Refuse(error);
     plat::sys::Context services = plat::sys::StartContext(*settings);
     plat::sys::ContextScope installed(services);
+    plat::sys::EndSignals endSignals; // SIGTERM, SIGHUP and SIGINT end the program in order
     plat::sys::Faults& faults = services.faults;
     plat::StartInfo start;
     start.previousInstance = plat::sys::ClaimInstance(services, ProgramName(argv[0]));

@@ -4,6 +4,7 @@
 #include "platform/print/CancelPress.h"
 #include "platform/system/Context.h"
 #include "platform/system/Cp1252.h"
+#include "platform/system/SessionEnd.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -65,6 +66,8 @@ int PrintJob::refusal() const {
 
 bool PrintJob::goOn() {
     if (!abortProcedure_) return true;
+    // A session that ends cancels the job as the program's own cancel would, before its dialogs close.
+    if (sys::EndRequested()) return false;
     if (sys::ActiveContext().faults.fail("printcancel")) PressPrintCancel();
     return abortProcedure_();
 }

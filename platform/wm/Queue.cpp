@@ -1,8 +1,11 @@
 // The message queue: posted messages first, then the quit message, then paints, then timers; when
-// there is nothing at all the program is idle and the front end shows the screen and waits for input.
+// there is nothing at all the program is idle and the front end shows the screen and waits for input,
+// unless the host asked the session to end: then the idle turn takes the ending's next step instead.
 #include "platform/api/Keys.h"
+#include "platform/system/SessionEnd.h"
 #include "platform/wm/Frame.h"
 #include "platform/wm/MenuLoop.h"
+#include "platform/wm/ProgramExit.h"
 #include "platform/wm/Session.h"
 #include "platform/wm/Ticks.h"
 
@@ -42,6 +45,13 @@ bool Session::peekMessage(Message& m, bool remove) {
 bool Session::getMessage(Message& m) {
     for (;;) {
         if (peekMessage(m, true)) return m.id != msg::Quit;
+        if (sys::EndRequested()) {
+            if (!ending_.step(*this)) throw ProgramExit{0};
+            // An empty message hands control back to the loop that asked, so that a modal loop sees
+            // its dialog ended before the next step looks for the topmost dialog.
+            m = Message{};
+            return true;
+        }
         std::optional<std::uint32_t> timeout;
         if (!timers_.empty()) {
             std::uint32_t now = tickCount();

@@ -8,6 +8,7 @@
 #include "platform/frontend/Frontend.h"
 #include "platform/gfx/Device.h"
 #include "platform/gfx/Image.h"
+#include "platform/wm/Ending.h"
 #include "platform/wm/HandleSlots.h"
 #include "platform/wm/MenuTable.h"
 #include "platform/wm/WindowObject.h"
@@ -155,6 +156,7 @@ public:
     void key(int keyCode, bool down) override;
     void character(unsigned char ch) override;
     void hostClose() override;
+    [[noreturn]] void hostLost() override;
 
     Wnd mainWindow() const;
     // Set while a program's modal loop or print job makes the main window refuse the host's close.
@@ -183,6 +185,7 @@ private:
     MenuTable menus_;
     std::deque<Message> queue_;
     std::optional<int> quitCode_;
+    Ending ending_;
     Message current_;
     Wnd focus_, active_, capture_;
     std::vector<Timer> timers_;

@@ -2,10 +2,12 @@
 // the event queue and the scale are SDL's own. Input is pushed as SDL events and read back from a sink.
 #include "platform/frontend/SdlFrontend.h"
 #include "platform/api/Keys.h"
+#include "platform/system/SessionEnd.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -301,6 +303,24 @@ TEST_F(SdlFrontendTest, WaitEndsWhenTheTimerIsDue) {
     frontend->waitForInput(sink, 30);
     EXPECT_GE(frontend->tickCount() - before, 30u);
     EXPECT_TRUE(sink.events.empty());
+}
+
+// A signal that ends the session wakes a wait without a timeout, so that the message loop sees the
+// request; SDL's own wait would sleep through it.
+TEST_F(SdlFrontendTest, SignalEndingTheSessionWakesTheWait) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        sys::EndSignals signals; // first: the front end watches what they write
+        auto frontend = open({320, 240}, 1);
+        ASSERT_TRUE(frontend);
+        feed(*frontend, {});
+        std::raise(signal);
+        RecordingSink sink;
+        frontend->waitForInput(sink, std::nullopt);
+        EXPECT_TRUE(sys::EndRequested());
+        EXPECT_TRUE(sink.events.empty());
+        sys::ForgetEndRequest();
+    }
 }
 
 TEST_F(SdlFrontendTest, ExitAfterFirstFrameClosesOnceTheFrameIsShown) {
