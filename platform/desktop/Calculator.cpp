@@ -151,7 +151,7 @@ void CreateKeys(Wnd calculator) {
     Layout l = MakeLayout();
     CreateParams display;
     display.className = DisplayClass;
-    display.text = "0";
+    display.text = std::string("0"); // moved in: GCC 12 at -O3 warns falsely (-Wrestrict) on "0" assigned
     display.style = style::Child | style::Visible;
     display.rect = Rect::fromSize(l.margin, l.margin, l.client().width - 2 * l.margin, l.displayHeight);
     display.parent = calculator;

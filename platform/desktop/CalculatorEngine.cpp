@@ -10,6 +10,12 @@ namespace {
 
 constexpr int MaxDigits = 12;
 
+// The display of a new entry, as a new string to move in: GCC 12 at -O3 warns falsely (-Wrestrict) when a
+// literal is assigned into a string in place.
+std::string Zero() {
+    return "0";
+}
+
 int DigitCount(const std::string& entry) {
     int n = 0;
     for (char c : entry)
@@ -42,7 +48,7 @@ void CalculatorEngine::showValue(double v) {
 void CalculatorEngine::startEntry() {
     if (error_) clear();
     if (!entering_) {
-        display_ = "0";
+        display_ = Zero();
         entering_ = true;
     }
 }
@@ -130,7 +136,7 @@ void CalculatorEngine::clearEntry() {
         clear();
         return;
     }
-    display_ = "0";
+    display_ = Zero();
     entering_ = true;
 }
 
@@ -149,7 +155,7 @@ void CalculatorEngine::negate() {
 void CalculatorEngine::backspace() {
     if (error_ || !entering_) return;
     display_.pop_back();
-    if (display_.empty() || display_ == "-") display_ = "0";
+    if (display_.empty() || display_ == "-") display_ = Zero();
 }
 
 } // namespace plat::desktop

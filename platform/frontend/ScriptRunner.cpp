@@ -21,6 +21,8 @@ namespace plat::frontend {
 namespace {
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+// Spelled out for compilers without deduction from aggregate initialisation (clang before 17).
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The text as a menu or button shows it: "&" marks the next letter, "&&" stands for one "&".
 std::string WithoutMnemonics(std::string_view text) {
@@ -41,8 +43,10 @@ bool IsInputAction(const script::Action& a) {
            std::holds_alternative<script::Minimize>(a) || std::holds_alternative<script::Restore>(a);
 }
 
+// Appended: GCC 12 at -O3 warns falsely (-Wrestrict) about an inlined "literal" + std::string&&.
 std::string Quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string quoted = "\"";
+    return quoted.append(s).append("\"");
 }
 
 } // namespace
@@ -383,7 +387,9 @@ void ScriptRunner::expectMenu(const script::ExpectMenu& a) {
     if (a.state != script::MenuState::Absent)
         wanted = a.state == script::MenuState::Grayed ? MenuItemState::Grayed : MenuItemState::Enabled;
     if (state != wanted) {
-        std::string name = "menu item " + Quoted(a.popup) + (a.item ? " " + Quoted(*a.item) : "");
+        std::string name = "menu item "; // appended: see Quoted
+        name.append(Quoted(a.popup));
+        if (a.item) name.append(" ").append(Quoted(*a.item));
         fail(name + " is " + describe(state) + ", not " + describe(wanted));
     }
 }

@@ -65,8 +65,11 @@ std::optional<long long> WholeNumber(std::string_view text, bool allowSign) {
     return value;
 }
 
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about an inlined "literal" + std::string&&.
 Error ItemError(std::string_view item, const std::string& why) {
-    return Error{"'" + std::string(item) + "': " + why};
+    std::string message = "'";
+    message.append(item).append("': ").append(why);
+    return Error{message};
 }
 
 // Fills the rule's error or figure from the text after '='.

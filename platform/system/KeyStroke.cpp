@@ -83,19 +83,32 @@ bool TakeModifier(std::string_view prefix, KeyStroke& stroke) {
     return true;
 }
 
+// The messages are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about an inlined
+// "literal" + std::string&&.
+sys::Error NotAModifier(std::string_view part, std::string_view name) {
+    std::string message = "'";
+    message.append(part).append("' in '").append(name).append(
+        "' is not a modifier (Ctrl, Shift, Alt, each once)");
+    return sys::Error{message};
+}
+
+sys::Error UnknownKey(std::string_view name) {
+    std::string message = "unknown key '";
+    message.append(name).append("'");
+    return sys::Error{message};
+}
+
 } // namespace
 
 sys::Result<KeyStroke> ParseKeyStroke(std::string_view name) {
     KeyStroke stroke;
     std::string_view rest = name;
     for (auto plus = rest.find('+'); plus != std::string_view::npos; plus = rest.find('+')) {
-        if (!TakeModifier(rest.substr(0, plus), stroke))
-            return sys::Error{"'" + std::string(rest.substr(0, plus)) + "' in '" + std::string(name) +
-                              "' is not a modifier (Ctrl, Shift, Alt, each once)"};
+        if (!TakeModifier(rest.substr(0, plus), stroke)) return NotAModifier(rest.substr(0, plus), name);
         rest.remove_prefix(plus + 1);
     }
     const std::optional<int> code = KeyCode(rest);
-    if (!code) return sys::Error{"unknown key '" + std::string(name) + "'"};
+    if (!code) return UnknownKey(name);
     stroke.code = *code;
     return stroke;
 }

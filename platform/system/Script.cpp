@@ -124,7 +124,9 @@ public:
         for (std::size_t i = 0; i < N; ++i) {
             if (words[i] == given) return i;
         }
-        fail("'" + std::string(given) + "' is not a choice for " + std::string(what));
+        // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) about an inlined "literal" + std::string&&.
+        std::string why = "'";
+        fail(why.append(given).append("' is not a choice for ").append(what));
     }
     void end() const {
         if (!atEnd()) fail("too many arguments");

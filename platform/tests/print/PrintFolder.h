@@ -74,9 +74,12 @@ private:
     std::unique_ptr<sys::ContextScope> scope_;
 };
 
-// Where a tool's output about a PDF goes: a hidden file beside it.
+// Where a tool's output about a PDF goes: a hidden file beside it. The name is appended: GCC 12 at -O3
+// warns falsely (-Wrestrict) about an inlined "literal" + std::string&&.
 inline fs::path ToolOutput(const fs::path& pdf, const std::string& suffix) {
-    return pdf.parent_path() / ("." + pdf.filename().string() + suffix);
+    std::string name = ".";
+    name.append(pdf.filename().string()).append(suffix);
+    return pdf.parent_path() / name;
 }
 
 inline bool HavePoppler() {
