@@ -50,8 +50,13 @@ SCRIPT
     (cd "$dir" && TJR_SCRIPT=script.tjs TJR_TRANSCRIPT=transcript.jsonl TJR_HOME="$dir/home" \
         TJR_TODAY=2026-12-16 TJR_FAULTS="$faults" exec "$tjr" 2>"$dir/stderr.txt") &
     local pid=$!
-    # A run that hangs is killed; the case then fails on its exit code.
-    (sleep 60 && kill -KILL "$pid" 2>/dev/null) &
+    # A run that hangs is killed after a minute; the case then fails on its exit code. The watchdog
+    # keeps no output open, so that a test harness waiting for the output's end does not wait for it.
+    (for _ in $(seq 600); do
+        kill -0 "$pid" 2>/dev/null || exit 0
+        sleep 0.1
+    done
+    kill -KILL "$pid") >/dev/null 2>&1 &
     local watchdog=$!
     timeout 60 cat "$dir/first.fifo" >/dev/null
     for s in $signals; do kill -"$s" "$pid"; done
