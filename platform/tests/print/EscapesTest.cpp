@@ -1,6 +1,7 @@
 #include "PrintFolder.h"
 
 #include "platform/api/Printer.h"
+#include "platform/system/SessionEnd.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,17 @@ TEST_F(CancelTest, AStopWhileThePageIsProducedCancelsTheJob) {
     EXPECT_EQ(dc->endDocument(), printresult::Cancelled);
     EXPECT_EQ(dc->setAbortProcedure([] { return true; }), printresult::Cancelled);
     EXPECT_EQ(calls, 2);
+    expectOldReportKept();
+}
+
+// A session that the host ends cancels the job at its next band, whatever the abort procedure says.
+TEST_F(CancelTest, AnEndingSessionCancelsTheJob) {
+    stopAtCall(100);
+    ASSERT_GT(dc->startDocument("Tallyjar"), 0);
+    sys::RequestEnd();
+    EXPECT_EQ(dc->newFrame(), printresult::Cancelled);
+    sys::ForgetEndRequest();
+    EXPECT_EQ(dc->endDocument(), printresult::Cancelled);
     expectOldReportKept();
 }
 
