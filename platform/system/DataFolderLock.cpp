@@ -12,7 +12,8 @@ DataLock LockDataFolder(std::string_view name) {
     // Through a link, the real file's folder: every program that reaches the same data locks the same
     // folder, wherever its link lies.
     const sys::HostPath host = sys::ResolveDosName(context.drives, name, sys::Reach::DataFile);
-    if (host.error != FileError::None) return {DataLockOutcome::Failed, std::string(name) + ": path not found"};
+    if (host.error != FileError::None)
+        return {DataLockOutcome::Failed, std::string(name) + ": path not found"};
     const std::string folder = std::filesystem::absolute(host.path).parent_path().string();
     sys::InstanceLock lock = sys::InstanceLock::ClaimFolder(folder);
     if (lock.anotherRuns()) return {DataLockOutcome::HeldByAnother, {}};
