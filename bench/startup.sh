@@ -12,6 +12,7 @@
 # their X server then run ahead of whatever else the machine is doing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/tests/smoke/private-display.sh"
 build=$(cd "${1:-$root/build/run}" && pwd)
 bare=$build/bench/bare_sdl
 sample=${PROGRAM:-$build/platform/examples/sample_program}
@@ -35,15 +36,8 @@ trap cleanup EXIT
 mkdir -p "$work/run"
 cd "${RUN_IN:-$work/run}"
 
-# A private display: Xvfb picks a free number and writes it to descriptor 3 once it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "startup: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+start_private_display "$work" || { echo "startup: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=$display
 export TJR_HOME=$work/home TJR_EXIT_AFTER_FIRST_FRAME=1
 unset TJR_SCRIPT TJR_SCREEN TJR_SCALE TJR_FAULTS
 

@@ -7,6 +7,7 @@
 # tjr runs on a family of three accounts, one overdrawn and one hidden, with the date fixed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tests/smoke/private-display.sh"
 build=$(cd "${1:-$root/build/test}" && pwd)
 which=${2:-sample}
 tool=$build/tests/smoke/x11_window_tool
@@ -35,15 +36,8 @@ fail() {
     exit 1
 }
 
-# A private display: Xvfb picks a free number and writes it to descriptor 3 once it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(tail -1 "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
+start_private_display "$work" || fail "Xvfb did not start: $(tail -1 "$work/xvfb.log")"
+export DISPLAY=$display
 export TJR_HOME=$work/home
 unset TJR_SCRIPT TJR_TRANSCRIPT TJR_SCREEN TJR_SCALE TJR_FAULTS TJR_EXIT_AFTER_FIRST_FRAME
 # For a sanitizer build: what the libraries under SDL never free is theirs, not a leak of ours.

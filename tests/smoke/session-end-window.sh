@@ -6,6 +6,7 @@
 set -uo pipefail
 tjr=$1 make_data=$2 tool=$3 work=$4
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tests/smoke/private-display.sh"
 unset TJR_SCRIPT TJR_TRANSCRIPT TJR_SCREEN TJR_SCALE TJR_FAULTS TJR_EXIT_AFTER_FIRST_FRAME
 export TJR_TODAY=2026-12-16
 # For a sanitizer build: what the libraries under SDL never free is theirs, not a leak of ours.
@@ -26,18 +27,12 @@ for row in "${cases[@]}"; do
         echo "FAIL: $name: $*" >&2
         failed=1
     }
-    # A private display: Xvfb picks a free number and writes it to descriptor 3 once it takes connections.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [ -s "$dir/display" ] && break
-        sleep 0.1
-    done
+    start_private_display "$dir" || fail "Xvfb did not start: $(tail -1 "$dir/xvfb.log")"
     "$make_data" "$dir" lastrun=261210 account=Ann:1250
     cp "$dir/KIDSDATA.TJR" "$dir/before.tjr"
-    (cd "$dir" && DISPLAY=":$(head -1 "$dir/display")" TJR_HOME="$dir/home" exec "$tjr" 2>"$dir/stderr.txt") &
+    (cd "$dir" && DISPLAY="$display" TJR_HOME="$dir/home" exec "$tjr" 2>"$dir/stderr.txt") &
     program=$!
-    DISPLAY=":$(head -1 "$dir/display")" "$tool" wait Tallyjar 10 || fail "no window appeared"
+    DISPLAY="$display" "$tool" wait Tallyjar 10 || fail "no window appeared"
     eval "$ending"
     for _ in $(seq 100); do
         kill -0 "$program" 2>/dev/null || break
