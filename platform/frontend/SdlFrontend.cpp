@@ -220,7 +220,7 @@ public:
             return false;
         }
         SDL_StartTextInput();
-        WatchDisplayLoss(window_.get(), &SdlWindowFrontend::displayLost, this);
+        WatchDisplayLoss(window_.get(), &SdlWindowFrontend::onDisplayLost, this);
         endWaker_ = std::make_unique<SdlEndWaker>(sys::EndWakeDescriptor());
         return true;
     }
@@ -263,7 +263,7 @@ public:
 
     void waitForInput(InputSink& sink, std::optional<std::uint32_t> timeoutMs) override {
         sink_ = &sink;
-        if (lost_) return;
+        if (lost_) return sink.hostLost();
         if (closeDue_) {
             closeDue_ = false;
             closeSent_ = true;
@@ -279,7 +279,7 @@ public:
 
     void pollInput(InputSink& sink) override {
         sink_ = &sink;
-        if (lost_) return;
+        if (lost_) return sink.hostLost();
         SDL_Event e;
         while (SDL_PollEvent(&e))
             handle(e, sink);
@@ -287,15 +287,18 @@ public:
 
     std::uint32_t tickCount() override { return SDL_GetTicks(); }
 
-private:
-    // Called from inside SDL, by Xlib, which ends the process when this returns: the program's ending
-    // runs here, with no further call to SDL's video (the display is gone).
-    static void displayLost(void* self) {
-        auto* frontend = static_cast<SdlWindowFrontend*>(self);
+    // Called from inside SDL, by Xlib: the program's ending runs here, with no further call to SDL's
+    // video. A loss met before the first wait (while drawing the first frame) has no session to tell
+    // yet; Xlib then returns into SDL, and the next wait or poll runs the ending instead.
+    void displayLost() override {
+        if (lost_) return;
         std::fprintf(stderr, "platform: the display connection is lost; the program ends without it\n");
-        frontend->lost_ = true;
-        if (frontend->sink_) frontend->sink_->hostLost();
+        lost_ = true;
+        if (sink_) sink_->hostLost();
     }
+
+private:
+    static void onDisplayLost(void* self) { static_cast<SdlWindowFrontend*>(self)->displayLost(); }
 
     // The host's window takes the caption of the program's main window once it has one.
     void followTitle(const std::string& title) {

@@ -15,6 +15,9 @@ public:
     // Texts are Windows-1252, like every window text of the platform.
     virtual void setTitle(const std::string& title) = 0;
     virtual int scale() const = 0;
+    // The display connection is gone (its library's handler calls this): the session is told at once
+    // when input was awaited before, else at its next wait or poll, and nothing is drawn any more.
+    virtual void displayLost() = 0;
 };
 
 // The largest whole scale that keeps a screen within half of the display in each direction, at least 1.

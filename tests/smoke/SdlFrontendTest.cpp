@@ -36,6 +36,7 @@ public:
     void key(int code, bool down) override { events.push_back({"key", code, down}); }
     void character(unsigned char ch) override { events.push_back({"char", ch}); }
     void hostClose() override { events.push_back({"close"}); }
+    void hostLost() override { events.push_back({"lost"}); }
 };
 
 // The one host window SDL has open (window ids are SDL's own business, so it is looked up).
@@ -334,6 +335,31 @@ TEST_F(SdlFrontendTest, ExitAfterFirstFrameClosesOnceTheFrameIsShown) {
     EXPECT_EQ(feed(*frontend, {}), (std::vector<Recorded>{{"close"}}));
     frontend->present(screen);
     EXPECT_TRUE(feed(*frontend, {}).empty()) << "the close is asked for once";
+}
+
+// A display lost while the first frame is drawn, before any wait, has no session to tell yet: the next
+// wait or poll tells it, instead of returning at once for ever (the program spun without ending).
+TEST_F(SdlFrontendTest, DisplayLostBeforeAnyWaitIsToldAtTheNextWaitOrPoll) {
+    auto frontend = open({320, 240}, 1);
+    ASSERT_TRUE(frontend);
+    frontend->displayLost();
+    RecordingSink waiting;
+    frontend->waitForInput(waiting, std::nullopt);
+    EXPECT_EQ(waiting.events, (std::vector<Recorded>{{"lost"}}));
+    RecordingSink polling;
+    frontend->pollInput(polling);
+    EXPECT_EQ(polling.events, (std::vector<Recorded>{{"lost"}}));
+}
+
+TEST_F(SdlFrontendTest, DisplayLostAfterAWaitIsToldAtOnceAndOnce) {
+    auto frontend = open({320, 240}, 1);
+    ASSERT_TRUE(frontend);
+    RecordingSink sink;
+    frontend->pollInput(sink);
+    sink.events.clear();
+    frontend->displayLost();
+    frontend->displayLost();
+    EXPECT_EQ(sink.events, (std::vector<Recorded>{{"lost"}}));
 }
 
 } // namespace
