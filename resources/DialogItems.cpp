@@ -55,8 +55,25 @@ plat::DialogItem CentredText(std::string text, int id, UnitRect place) {
     return Item(cc::Static, std::move(text), id, place, plat::staticstyle::Center);
 }
 
+plat::DialogItem RightText(std::string text, int id, UnitRect place) {
+    return Item(cc::Static, std::move(text), id, place, plat::staticstyle::Right);
+}
+
 plat::DialogItem BlackFrame(int id, UnitRect place) {
     return Item(cc::Static, "", id, place, plat::staticstyle::BlackFrame);
+}
+
+plat::DialogItem BlackRect(int id, UnitRect place) {
+    return Item(cc::Static, "", id, place, plat::staticstyle::BlackRect);
+}
+
+plat::DialogItem HorizontalScrollBar(int id, UnitRect place) {
+    return Item(cc::ScrollBar, "", id, place, plat::scrollstyle::Horizontal);
+}
+
+plat::DialogItem Hidden(plat::DialogItem item) {
+    item.hidden = true;
+    return item;
 }
 
 plat::DialogItem Icon(std::string name, int id, int x, int y) {

@@ -29,7 +29,13 @@ plat::DialogItem GroupBox(std::string text, int id, UnitRect place);
 
 plat::DialogItem LeftText(std::string text, int id, UnitRect place);
 plat::DialogItem CentredText(std::string text, int id, UnitRect place);
+plat::DialogItem RightText(std::string text, int id, UnitRect place);
 plat::DialogItem BlackFrame(int id, UnitRect place);
+plat::DialogItem BlackRect(int id, UnitRect place);
+// A scroll bar the dialog drives itself; not a tab stop.
+plat::DialogItem HorizontalScrollBar(int id, UnitRect place);
+// The same item, created hidden.
+plat::DialogItem Hidden(plat::DialogItem item);
 // A registered icon shown in a 20 x 20 unit cell.
 plat::DialogItem Icon(std::string name, int id, int x, int y);
 

@@ -28,13 +28,14 @@ plat::DialogTemplate PasswordTemplate() {
 
 plat::DialogTemplate PasswordConfirmTemplate() {
     plat::DialogTemplate t =
-        ModalDialogTemplate("PASSWORD_CONFIRM", "Confirm Supervisor Password Change", {40, 40, 200, 84});
+        ModalDialogTemplate("PASSWORD_CONFIRM", "Confirm Supervisor Password Change", {40, 40, 219, 84});
+    // The long Cancel button is as wide as its text, and the dialog as wide as the two buttons.
     t.items = {
         CentredText("Type the new Supervisor Password again to confirm the password change.", kPromptTextId,
-                    {8, 6, 184, 20}),
-        EditField(kPasswordFieldId, {84, 34, 32, 12}, kPasswordStyle),
+                    {8, 6, 203, 20}),
+        EditField(kPasswordFieldId, {93, 34, 32, 12}, kPasswordStyle),
         DefaultButton("OK", 1, {8, 62, 44, 14}),
-        PushButton("Cancel Supervisor Password Change", 2, {58, 62, 134, 14}),
+        PushButton("Cancel Supervisor Password Change", 2, {58, 62, 153, 14}),
     };
     return t;
 }

@@ -24,6 +24,10 @@ std::uint32_t ButtonType(Wnd w);
 void PaintCheckButton(Wnd w, const ButtonState& s);
 void PaintGroupBox(Wnd w);
 
+// How wide a text the kind's painting shows whole, in pixels.
+int CheckButtonTextRoom(Wnd w);
+int GroupBoxTextRoom(Wnd w);
+
 // A full draw request (drawaction::DrawEntire) in a PaintDC, from msg::Paint.
 void PaintOwnerDrawButton(Wnd w, const ButtonState& s);
 // A selection or focus change request (drawaction::Select or Focus) drawn at once in a ClientDC.

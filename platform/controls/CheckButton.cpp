@@ -96,4 +96,8 @@ void PaintCheckButton(Wnd w, const ButtonState& s) {
     DrawText(w, dc, client.left + BoxSize + TextGap, client);
 }
 
+int CheckButtonTextRoom(Wnd w) {
+    return GetClientRect(w).width() - (BoxSize + TextGap);
+}
+
 } // namespace plat::controls

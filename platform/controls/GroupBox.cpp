@@ -33,4 +33,8 @@ void PaintGroupBox(Wnd w) {
     DrawMnemonicText(dc, left, client.top, text);
 }
 
+int GroupBoxTextRoom(Wnd w) {
+    return GetClientRect(w).width() - 2 * (TextIndent + GapMargin);
+}
+
 } // namespace plat::controls

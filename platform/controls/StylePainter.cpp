@@ -97,6 +97,11 @@ void DrawButtonLabel(DeviceContext& dc, const Rect& content, std::string_view te
     }
 }
 
+int PushButtonTextRoom(const Rect& r) {
+    constexpr int DefaultOutline = 2;
+    return r.width() - 2 * (DefaultOutline + BevelDepth);
+}
+
 void DrawPushButton(DeviceContext& dc, const Rect& r, std::string_view text, const ButtonLook& look) {
     Rect content = DrawButtonFrame(dc, r, look);
     if (!content.isEmpty()) DrawButtonLabel(dc, content, text, look);

@@ -36,6 +36,9 @@ Rect DrawButtonFrame(DeviceContext& dc, const Rect& r, const ButtonLook& look);
 // The label centred in content, with the focus mark around it when focused.
 void DrawButtonLabel(DeviceContext& dc, const Rect& content, std::string_view text, const ButtonLook& look);
 
+// How wide a label shows whole on a push button of width r: inside the default button's thicker
+// outline and the bevel, which any push button may get when it takes the focus.
+int PushButtonTextRoom(const Rect& r);
 // A whole push button: frame and label.
 void DrawPushButton(DeviceContext& dc, const Rect& r, std::string_view text, const ButtonLook& look);
 

@@ -1,0 +1,17 @@
+#include "resources/DialogTemplates.h"
+
+#include "resources/AdminDialogs.h"
+#include "resources/RegisterDialogs.h"
+#include "resources/ShellDialogs.h"
+
+namespace tjr {
+
+std::vector<plat::DialogTemplate> AllDialogTemplates() {
+    return {
+        PasswordTemplate(),      PasswordConfirmTemplate(), AboutBoxTemplate(),
+        CreateAccountTemplate(), AccountAdminTemplate(),    AccountColorsTemplate(),
+        PermissionsTemplate(),   OptionsTemplate(),         DepositWithdrawTemplate(),
+    };
+}
+
+} // namespace tjr
