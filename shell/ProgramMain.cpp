@@ -66,6 +66,10 @@ void BringAccountsUpToDate() {
 
 } // namespace
 
+const char* ProgramTitle() {
+    return "Tallyjar";
+}
+
 int ProgramMain(const plat::StartInfo& start) {
     using namespace tjr;
     RegisterTallyjarPictures();

@@ -110,6 +110,10 @@ plat::Wnd AddButton(plat::Wnd parent, const char* text, int id, plat::Rect r) {
 
 } // namespace
 
+const char* ProgramTitle() {
+    return "Sample";
+}
+
 int ProgramMain(const plat::StartInfo& start) {
     using namespace plat;
     WindowClass c;

@@ -17,7 +17,10 @@
 #include <filesystem>
 #include <memory>
 
+// Every program defines both: its entry point, and the name its host window shows from the start, until
+// the program's main window has a caption (a box shown before that, or instead of it, is seen under it).
 int ProgramMain(const plat::StartInfo& start);
+const char* ProgramTitle();
 
 namespace {
 
@@ -85,8 +88,8 @@ int main(int, char** argv) {
         return runner.programEnded(code);
     }
 
-    auto frontend = plat::frontend::MakeSdlFrontend(settings->screen, settings->scale.value_or(0), "",
-                                                    settings->exitAfterFirstFrame, error);
+    auto frontend = plat::frontend::MakeSdlFrontend(settings->screen, settings->scale.value_or(0),
+                                                    ProgramTitle(), settings->exitAfterFirstFrame, error);
     if (!frontend) return Refuse(error);
     plat::wm::Session session(settings->screen, *frontend);
     session.faultCheck = faultCheck;

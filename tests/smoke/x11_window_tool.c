@@ -5,6 +5,7 @@
  *                                            and how many pixels differ from the reference
  *   x11_window_tool close TITLE              presses its close button (sends the delete-window request
  *                                            that a window manager sends, so the program decides)
+ *   x11_window_tool count TITLE              prints how many windows titled TITLE are shown
  * Exit code 0 on success, 1 with a one-line message otherwise. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -40,6 +41,20 @@ static Window FindWindow(Display* d, Window under, const char* title) {
     if (XQueryTree(d, under, &root, &parent, &children, &count)) {
         for (unsigned i = 0; i < count && !found; ++i)
             found = FindWindow(d, children[i], title);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+static int CountWindows(Display* d, Window under, const char* title) {
+    XWindowAttributes attributes;
+    int found = XGetWindowAttributes(d, under, &attributes) && attributes.map_state == IsViewable &&
+                HasTitle(d, under, title);
+    Window root, parent, *children = NULL;
+    unsigned count = 0;
+    if (XQueryTree(d, under, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count; ++i)
+            found += CountWindows(d, children[i], title);
         if (children) XFree(children);
     }
     return found;
@@ -185,7 +200,8 @@ static int Close(Display* d, Window w) {
 int main(int argc, char** argv) {
     if (argc < 3)
         return Fail(
-            "usage: x11_window_tool wait TITLE SECONDS | photo TITLE FILE.png [REFERENCE.png] | close TITLE",
+            "usage: x11_window_tool wait TITLE SECONDS | photo TITLE FILE.png [REFERENCE.png] | close TITLE"
+            " | count TITLE",
             NULL);
     Display* d = XOpenDisplay(NULL);
     if (!d) return Fail("cannot open the display ", getenv("DISPLAY"));
@@ -194,6 +210,9 @@ int main(int argc, char** argv) {
     int result;
     if (strcmp(command, "wait") == 0 && argc == 4) {
         result = WaitForWindow(d, title, atof(argv[3])) ? 0 : Fail("no window titled ", title);
+    } else if (strcmp(command, "count") == 0 && argc == 3) {
+        printf("%d\n", CountWindows(d, DefaultRootWindow(d), title));
+        result = 0;
     } else {
         Window w = FindWindow(d, DefaultRootWindow(d), title);
         if (!w) {
