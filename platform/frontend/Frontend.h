@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace plat::frontend {
 
@@ -61,6 +62,15 @@ public:
     virtual void pollInput(InputSink&) {}
     // Milliseconds since start; a headless front end keeps a virtual clock.
     virtual std::uint32_t tickCount() = 0;
+
+    // The clipboard the edit fields copy to and paste from, in Windows-1252. A real window shares the
+    // host's, so text moves between the program and other programs; without one (headless) the front end
+    // keeps a clipboard of its own in memory.
+    virtual std::string clipboardText() { return clipboard_; }
+    virtual void setClipboardText(std::string_view cp1252) { clipboard_ = cp1252; }
+
+private:
+    std::string clipboard_;
 };
 
 } // namespace plat::frontend

@@ -14,4 +14,9 @@ void HeadlessFrontend::waitForInput(InputSink& sink, std::optional<std::uint32_t
     driver_(sink);
 }
 
+void HeadlessFrontend::setClipboardText(std::string_view cp1252) {
+    Frontend::setClipboardText(cp1252);
+    if (clipboardWatcher_) clipboardWatcher_(cp1252);
+}
+
 } // namespace plat::frontend

@@ -1,6 +1,8 @@
 #include "platform/frontend/SdlFrontend.h"
 
 #include "platform/api/Keys.h"
+#include "platform/frontend/HostText.h"
+#include "platform/frontend/SdlClipboard.h"
 #include "platform/frontend/SdlEndWaker.h"
 #include "platform/frontend/X11DisplayLoss.h"
 #include "platform/system/Cp1252.h"
@@ -115,14 +117,6 @@ std::optional<int> KeyFromSdl(SDL_Keycode k) {
     default:
         return std::nullopt;
     }
-}
-
-// The length of the UTF-8 sequence a lead byte starts (1 for a stray byte, which then fails to convert).
-std::size_t Utf8SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead <= 0xF7) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
 }
 
 // Typed text arrives as UTF-8; characters Windows-1252 lacks cannot be typed into the program.
@@ -286,6 +280,12 @@ public:
     }
 
     std::uint32_t tickCount() override { return SDL_GetTicks(); }
+
+    // The host's clipboard, shared with the other programs of the desktop; gone with the display.
+    std::string clipboardText() override { return lost_ ? std::string() : ReadSdlClipboard(); }
+    void setClipboardText(std::string_view cp1252) override {
+        if (!lost_) WriteSdlClipboard(cp1252);
+    }
 
     // Called from inside SDL, by Xlib: the program's ending runs here, with no further call to SDL's
     // video. A loss met before the first wait (while drawing the first frame) has no session to tell
