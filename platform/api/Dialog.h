@@ -40,6 +40,7 @@ constexpr std::uint32_t Left = 0x0;
 constexpr std::uint32_t Uppercase = 0x8;
 constexpr std::uint32_t Password = 0x20;
 constexpr std::uint32_t AutoHScroll = 0x80;
+constexpr std::uint32_t ReadOnly = 0x800; // shows and copies its text; neither typing nor a paste changes it
 } // namespace editstyle
 
 namespace liststyle {

@@ -4,20 +4,24 @@
 //   2. Horizontal scrolling
 //   3. Changing the text: limits, beeps, notification
 //   4. Keys and typed characters
-//   5. Mouse
-//   6. Painting
-//   7. Edit messages and the window procedure
+//   5. The clipboard
+//   6. Mouse
+//   7. Painting
+//   8. Edit messages and the window procedure
 #include "platform/controls/Edit.h"
 
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
 #include "platform/controls/ControlState.h"
+#include "platform/controls/EditClipboard.h"
 #include "platform/controls/EditText.h"
 #include "platform/controls/TextMeasure.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace plat::controls {
 
@@ -37,6 +41,11 @@ struct EditState {
 
 bool HasStyle(Wnd w, std::uint32_t bit) {
     return (GetWindowStyle(w) & bit) != 0;
+}
+
+// Whether the user may change the text: not in a read-only field, nor in a disabled one.
+bool UserMayChange(Wnd w) {
+    return !HasStyle(w, editstyle::ReadOnly) && IsWindowEnabled(w);
 }
 
 // Where the text goes: the client area less the side margins.
@@ -103,16 +112,24 @@ bool FitsWidth(Wnd w, const TextMeasure& measure, const std::string& text) {
 }
 
 // How much of insert may replace the selection within the character limit and, without horizontal
-// scrolling, within the field's width.
+// scrolling, within the field's width. The longest prefix that fits is searched by halves, so a long
+// paste is measured a few times rather than once per character.
 std::size_t AcceptedLength(Wnd w, const EditState& s, std::string_view insert) {
     std::size_t kept = s.text.size() - (s.text.selectionEnd() - s.text.selectionStart());
     std::size_t room = s.limit > kept ? s.limit - kept : 0;
     std::size_t length = std::min(insert.size(), room);
     TextMeasure measure(GetWindowFont(w));
-    while (length > 0 && !FitsWidth(w, measure, s.text.withSelectionReplaced(insert.substr(0, length)))) {
-        --length;
+    auto fits = [&](std::size_t n) {
+        return FitsWidth(w, measure, s.text.withSelectionReplaced(insert.substr(0, n)));
+    };
+    if (length == 0 || fits(length)) return length;
+    std::size_t fitting = 0; // taken to fit: nothing inserted leaves the field as it is
+    std::size_t tooLong = length;
+    while (tooLong - fitting > 1) {
+        std::size_t middle = fitting + (tooLong - fitting) / 2;
+        (fits(middle) ? fitting : tooLong) = middle;
     }
-    return length;
+    return fitting;
 }
 
 // Puts as much of insert as is allowed in place of the selection; beeps when some was refused.
@@ -144,6 +161,7 @@ unsigned char UpperCase(unsigned char c) {
 
 void TypeCharacter(Wnd w, EditState& s, unsigned char c) {
     if (c < 0x20 || c == 0x7F) return; // control characters edit nothing; their keys do
+    if (!UserMayChange(w)) return;
     if (HasStyle(w, editstyle::Uppercase)) c = UpperCase(c);
     char typed = static_cast<char>(c);
     Insert(w, s, std::string_view(&typed, 1), true);
@@ -182,16 +200,70 @@ bool KeyDown(Wnd w, EditState& s, std::uintptr_t keyCode) {
         SelectionMoved(w, s);
         return true;
     case key::Backspace:
-        if (s.text.eraseBackward()) TextChanged(w, s);
+        if (UserMayChange(w) && s.text.eraseBackward()) TextChanged(w, s);
         return true;
     case key::Delete:
-        if (s.text.eraseForward()) TextChanged(w, s);
+        if (UserMayChange(w) && s.text.eraseForward()) TextChanged(w, s);
         return true;
     }
     return false;
 }
 
-// ---- 5. Mouse ----
+// ---- 5. The clipboard ----
+
+// The selected text, unless the field is masked: a password never leaves its field.
+std::optional<std::string> CopyableSelection(Wnd w, const EditState& s) {
+    if (HasStyle(w, editstyle::Password) || !s.text.hasSelection()) return std::nullopt;
+    std::size_t start = s.text.selectionStart();
+    return s.text.text().substr(start, s.text.selectionEnd() - start);
+}
+
+void Copy(Wnd w, const EditState& s) {
+    if (std::optional<std::string> selected = CopyableSelection(w, s)) SetClipboardText(*selected);
+}
+
+void Cut(Wnd w, EditState& s) {
+    if (!UserMayChange(w)) return;
+    std::optional<std::string> selected = CopyableSelection(w, s);
+    if (!selected) return;
+    SetClipboardText(*selected);
+    s.text.replaceSelection({});
+    TextChanged(w, s);
+}
+
+// A paste is typing all at once: it obeys the field's case, limit and width, and beeps when some of it
+// did not fit.
+void Paste(Wnd w, EditState& s) {
+    if (!UserMayChange(w)) return;
+    std::string text = SingleLinePaste(ClipboardText());
+    if (text.empty()) return;
+    if (HasStyle(w, editstyle::Uppercase)) {
+        for (char& c : text)
+            c = static_cast<char>(UpperCase(static_cast<unsigned char>(c)));
+    }
+    Insert(w, s, text, true);
+}
+
+// True when the key was a clipboard command.
+bool ClipboardKey(Wnd w, EditState& s, std::uintptr_t keyCode) {
+    std::optional<ClipboardCommand> command =
+        ClipboardCommandFor(static_cast<int>(keyCode), IsKeyDown(key::Control), IsKeyDown(key::Shift));
+    if (!command) return false;
+    switch (*command) {
+    case ClipboardCommand::Copy:
+        Copy(w, s);
+        break;
+    case ClipboardCommand::Cut:
+        Cut(w, s);
+        break;
+    case ClipboardCommand::Paste:
+        Paste(w, s);
+        break;
+    }
+    return true;
+}
+
+// ---- 6. Mouse ----
 
 // The character boundary nearest to a client x.
 std::size_t PositionAt(Wnd w, const EditState& s, int x) {
@@ -227,7 +299,7 @@ void EndMouseSelection(Wnd w, EditState& s) {
     if (GetCapture() == w) ReleaseCapture();
 }
 
-// ---- 6. Painting ----
+// ---- 7. Painting ----
 
 struct TextRun {
     std::size_t from = 0;
@@ -281,7 +353,7 @@ void Paint(Wnd w, const EditState& s) {
     }
 }
 
-// ---- 7. Edit messages and the window procedure ----
+// ---- 8. Edit messages and the window procedure ----
 
 void SetSelection(Wnd w, EditState& s, std::uintptr_t start, std::intptr_t end) {
     if (start == static_cast<std::uintptr_t>(-1)) {
@@ -339,7 +411,7 @@ LResult EditProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
         TypeCharacter(w, *s, static_cast<unsigned char>(p1));
         return 0;
     case msg::KeyDown:
-        if (KeyDown(w, *s, p1)) return 0;
+        if (ClipboardKey(w, *s, p1) || KeyDown(w, *s, p1)) return 0;
         break;
     case msg::LButtonDown:
     case msg::LButtonDblClk:

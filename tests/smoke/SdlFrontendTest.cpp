@@ -1,8 +1,14 @@
 // The real window's front end on SDL's dummy video driver: no display needed, yet the window surface,
 // the event queue and the scale are SDL's own. Input is pushed as SDL events and read back from a sink.
 #include "platform/frontend/SdlFrontend.h"
+#include "platform/api/Controls.h"
+#include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
+#include "platform/api/Window.h"
+#include "platform/frontend/HostText.h"
+#include "platform/gfx/Font.h"
 #include "platform/system/SessionEnd.h"
+#include "platform/wm/Session.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -10,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -273,6 +280,71 @@ TEST_F(SdlFrontendTest, TypedTextArrivesInWindows1252WithoutCharactersItLacks) {
     EXPECT_EQ(feed(*frontend, {text}),
               (std::vector<Recorded>{
                   {"char", 'a'}, {"char", 0xE9}, {"char", 0x80}, {"char", 0x92}, {"char", 'Z'}}));
+}
+
+TEST(Utf8ToCp1252Replacing, KeepsWhatWindows1252HasAndMarksTheRest) {
+    const struct {
+        std::string utf8;
+        std::string cp1252;
+    } cases[] = {
+        {"plain", "plain"},
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},
+        {"a\xE2\x86\x92z", "a?z"},   // an arrow: one '?' for its three bytes
+        {"\xF0\x9F\x98\x80!", "?!"}, // beyond the BMP
+        {"x\xFFy", "x?y"},           // a stray byte
+        {"cut\xE2\x82", "cut?"},     // a sequence cut short at the end
+        {"\xE2\x86"
+         "A",
+         "?A"},                           // a broken sequence does not swallow the next character
+        {"line\r\nnext", "line\r\nnext"}, // line breaks are the caller's to judge
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8ToCp1252Replacing(c.utf8), c.cp1252) << c.utf8;
+}
+
+// The clipboard is the host's: what another program put there in UTF-8 is read in Windows-1252, a
+// character that set lacks (the arrow) as '?', and what the program copies goes out in UTF-8.
+TEST_F(SdlFrontendTest, ClipboardIsTheHostsInWindows1252) {
+    auto frontend = open({320, 240}, 1);
+    ASSERT_TRUE(frontend);
+    ASSERT_EQ(SDL_SetClipboardText("caf\xC3\xA9 \xE2\x86\x92 \xE2\x82\xAC"
+                                   "5"),
+              0)
+        << SDL_GetError();
+    EXPECT_EQ(frontend->clipboardText(), "caf\xE9 ? \x80"
+                                         "5");
+    frontend->setClipboardText("\x93ok\x94 \x80"
+                               "5");
+    std::unique_ptr<char, decltype(&SDL_free)> host(SDL_GetClipboardText(), SDL_free);
+    ASSERT_TRUE(host);
+    EXPECT_STREQ(host.get(), "\xE2\x80\x9Cok\xE2\x80\x9D \xE2\x82\xAC"
+                             "5");
+}
+
+// Ctrl+V in an edit field of a session on the real window pastes the host's clipboard text.
+TEST_F(SdlFrontendTest, CtrlVPastesTheHostsClipboardIntoAnEditField) {
+    auto frontend = open({320, 240}, 1);
+    ASSERT_TRUE(frontend);
+    std::string error;
+    ASSERT_TRUE(gfx::loadStockFonts(error)) << error;
+    wm::Session session({320, 240}, *frontend);
+    CreateParams p;
+    p.className = controlclass::Edit;
+    p.style = style::Overlapped | style::Visible | editstyle::AutoHScroll;
+    p.rect = Rect::fromSize(10, 10, 200, 40);
+    Wnd edit = CreateWindow(p);
+    ASSERT_TRUE(edit);
+    SetFocus(edit);
+    ASSERT_EQ(SDL_SetClipboardText("1 \xE2\x86\x92 2\nnext line"), 0) << SDL_GetError();
+    for (SDL_Event e : {KeyEvent(SDLK_LCTRL, true), KeyEvent(SDLK_v, true), KeyEvent(SDLK_v, false),
+                        KeyEvent(SDLK_LCTRL, false)}) {
+        SDL_PushEvent(&e);
+    }
+    frontend->pollInput(session);
+    Message m;
+    while (session.peekMessage(m, true))
+        DispatchMessage(m);
+    EXPECT_EQ(GetWindowText(edit), "1 ? 2");
 }
 
 TEST_F(SdlFrontendTest, CloseButtonAndQuitReachTheSinkAsHostClose) {

@@ -5,13 +5,29 @@
 #include "platform/api/Controls.h"
 #include "platform/controls/TextMeasure.h"
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 namespace plat::testing {
 namespace {
 
 constexpr int Cell = 8; // the fixed-pitch font's cell width
 constexpr int EditId = 100;
+
+// A key pressed with modifiers, for the clipboard keys.
+struct Chord {
+    const char* name;
+    bool ctrl;
+    bool shift;
+    int code;
+};
+constexpr Chord CtrlC{"Ctrl+C", true, false, 'C'};
+constexpr Chord CtrlInsert{"Ctrl+Insert", true, false, key::Insert};
+constexpr Chord CtrlX{"Ctrl+X", true, false, 'X'};
+constexpr Chord ShiftDelete{"Shift+Delete", false, true, key::Delete};
+constexpr Chord CtrlV{"Ctrl+V", true, false, 'V'};
+constexpr Chord ShiftInsert{"Shift+Insert", false, true, key::Insert};
 
 class EditTest : public ControlsTest {
 protected:
@@ -25,6 +41,13 @@ protected:
     static std::pair<unsigned, unsigned> selection(Wnd edit) {
         auto sel = std::uintptr_t(SendMessage(edit, editmsg::GetSel));
         return {LowWord(sel), HighWord(sel)};
+    }
+    void pressChord(const Chord& chord) {
+        if (chord.ctrl) session().key(key::Control, true);
+        if (chord.shift) session().key(key::Shift, true);
+        press(chord.code);
+        if (chord.shift) session().key(key::Shift, false);
+        if (chord.ctrl) session().key(key::Control, false);
     }
     int changes() const {
         int n = 0;
@@ -258,6 +281,144 @@ TEST_F(EditTest, TabIntoAFieldSelectsItAllSoTypingReplacesIt) {
         return true;
     });
     EXPECT_EQ(result, "new");
+}
+
+// The clipboard keys, each in both its forms, on fields of every kind: what the field and the clipboard
+// hold afterwards, whether it beeped and whether the parent heard of a change.
+
+struct ClipboardCase {
+    const char* what;
+    Chord chord;
+    std::uint32_t style = editstyle::AutoHScroll;
+    int cells = 20; // the field's width in fixed-pitch cells
+    std::string text;
+    unsigned selFrom = 0;
+    unsigned selTo = 0;
+    std::string clipboard = "old";
+    std::size_t limit = 0; // 0: none
+    std::string wantText;
+    std::string wantClipboard;
+    unsigned wantCaret = 0;
+    int wantBeeps = 0;
+    int wantChanges = 0;
+};
+
+class EditClipboardTest : public EditTest, public ::testing::WithParamInterface<ClipboardCase> {};
+
+TEST_P(EditClipboardTest, KeyActsOnFieldAndClipboard) {
+    const ClipboardCase& c = GetParam();
+    Wnd edit = makeEdit(c.style, c.cells * Cell + 6, c.text);
+    if (c.limit) SendMessage(edit, editmsg::LimitText, c.limit);
+    SendMessage(edit, editmsg::SetSel, c.selFrom, c.selTo);
+    frontend_.placeOnClipboard(c.clipboard);
+    commands_.clear();
+    beeps_ = 0;
+    pressChord(c.chord);
+    EXPECT_EQ(GetWindowText(edit), c.wantText);
+    EXPECT_EQ(frontend_.clipboardText(), c.wantClipboard);
+    EXPECT_EQ(beeps_, c.wantBeeps);
+    EXPECT_EQ(changes(), c.wantChanges);
+    if (c.wantChanges > 0) {
+        EXPECT_EQ(selection(edit), std::make_pair(c.wantCaret, c.wantCaret));
+    }
+}
+
+constexpr std::uint32_t Fixed = 0; // no horizontal scrolling: the width limits the text
+constexpr std::uint32_t Scrolls = editstyle::AutoHScroll;
+const ClipboardCase kClipboardCases[] = {
+    // what, key, style, cells, text, selection from..to, clipboard, limit,
+    //     text after, clipboard after, caret after, beeps, change notifications
+    // Copy: the selection goes to the clipboard; the field stays as it was.
+    {"copy", CtrlC, Scrolls, 20, "abcdef", 1, 4, "old", 0, "abcdef", "bcd", 0, 0, 0},
+    {"copy", CtrlInsert, Scrolls, 20, "abcdef", 1, 4, "old", 0, "abcdef", "bcd", 0, 0, 0},
+    {"copy from a read-only field", CtrlC, Scrolls | editstyle::ReadOnly, 20, "abcdef", 0, 6, "old", 0,
+     "abcdef", "abcdef", 0, 0, 0},
+    {"copy without a selection", CtrlC, Scrolls, 20, "abcdef", 3, 3, "old", 0, "abcdef", "old", 0, 0, 0},
+    {"copy from a password", CtrlInsert, editstyle::Password, 20, "secret", 0, 6, "old", 0, "secret", "old",
+     0, 0, 0},
+    // Cut: the selection goes to the clipboard and leaves the field.
+    {"cut", CtrlX, Scrolls, 20, "abcdef", 1, 4, "old", 0, "aef", "bcd", 1, 0, 1},
+    {"cut", ShiftDelete, Scrolls, 20, "abcdef", 4, 1, "old", 0, "aef", "bcd", 1, 0, 1},
+    {"cut without a selection", CtrlX, Scrolls, 20, "abcdef", 3, 3, "old", 0, "abcdef", "old", 0, 0, 0},
+    {"cut without a selection", ShiftDelete, Scrolls, 20, "abcdef", 3, 3, "old", 0, "abcdef", "old", 0, 0, 0},
+    {"cut from a password", CtrlX, editstyle::Password, 20, "secret", 0, 6, "old", 0, "secret", "old", 0, 0,
+     0},
+    {"cut from a read-only field", ShiftDelete, Scrolls | editstyle::ReadOnly, 20, "abcdef", 0, 6, "old", 0,
+     "abcdef", "old", 0, 0, 0},
+    // Paste: the clipboard's text goes in at the caret, or in place of the selection, as far as it fits.
+    {"paste at the caret", CtrlV, Scrolls, 20, "abcdef", 2, 2, "XY", 0, "abXYcdef", "XY", 4, 0, 1},
+    {"paste at the caret", ShiftInsert, Scrolls, 20, "abcdef", 2, 2, "XY", 0, "abXYcdef", "XY", 4, 0, 1},
+    {"paste over a selection", CtrlV, Scrolls, 20, "abcdef", 1, 5, "Z", 0, "aZf", "Z", 2, 0, 1},
+    {"paste into a password", ShiftInsert, editstyle::Password, 20, "pa", 2, 2, "ss", 0, "pass", "ss", 4, 0,
+     1},
+    {"paste into an upper-case field", CtrlV, Scrolls | editstyle::Uppercase, 20, "", 0, 0, "caf\xE9", 0,
+     "CAF\xC9", "caf\xE9", 4, 0, 1},
+    {"paste beyond the limit", CtrlV, Scrolls, 20, "abc", 3, 3, "12345", 6, "abc123", "12345", 6, 1, 1},
+    {"paste at a full limit", ShiftInsert, Scrolls, 20, "abc", 3, 3, "12", 3, "abc", "12", 0, 1, 0},
+    {"paste within the limit by replacing", CtrlV, Scrolls, 20, "abc", 0, 3, "xyz", 3, "xyz", "xyz", 3, 0, 1},
+    {"paste wider than a fixed field", CtrlV, Fixed, 6, "ab", 2, 2, "12345678", 0, "ab1234", "12345678", 6, 1,
+     1},
+    {"paste into a full fixed field", CtrlV, Fixed, 4, "abcd", 4, 4, "x", 0, "abcd", "x", 0, 1, 0},
+    {"paste of lines", CtrlV, Scrolls, 20, "", 0, 0, "first\r\nsecond", 0, "first", "first\r\nsecond", 5, 0,
+     1},
+    {"paste of lines with tabs", ShiftInsert, Scrolls, 20, "<>", 1, 1, "one\ttwo\nthree", 0, "<onetwo>",
+     "one\ttwo\nthree", 7, 0, 1},
+    {"paste of an empty first line", CtrlV, Scrolls, 20, "abc", 1, 2, "\nlater", 0, "abc", "\nlater", 0, 0,
+     0},
+    {"paste of an empty clipboard", CtrlV, Scrolls, 20, "abc", 1, 2, "", 0, "abc", "", 0, 0, 0},
+    {"paste into a read-only field", ShiftInsert, Scrolls | editstyle::ReadOnly, 20, "abc", 0, 3, "new", 0,
+     "abc", "new", 0, 0, 0},
+};
+
+// Test names: the case's index, what it does and its key, in letters, digits and underscores.
+std::string ClipboardCaseName(const ::testing::TestParamInfo<ClipboardCase>& param) {
+    std::string name = std::to_string(param.index);
+    for (std::string_view part : {param.param.what, param.param.chord.name}) {
+        name += '_';
+        for (char ch : part)
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EditClipboardTest, ::testing::ValuesIn(kClipboardCases), ClipboardCaseName);
+
+TEST_F(EditTest, ReadOnlyFieldRefusesTypingAndErasingButNotTheProgram) {
+    Wnd edit = makeEdit(editstyle::AutoHScroll | editstyle::ReadOnly, 200, "abc");
+    press(key::End);
+    type("x");
+    press(key::Backspace);
+    press(key::Home);
+    press(key::Delete);
+    EXPECT_EQ(GetWindowText(edit), "abc");
+    EXPECT_EQ(changes(), 0);
+    std::string insert = "!";
+    SendMessage(edit, editmsg::ReplaceSel, 0, reinterpret_cast<std::intptr_t>(insert.c_str()));
+    EXPECT_EQ(GetWindowText(edit), "!abc");
+}
+
+TEST_F(EditTest, DisabledFieldTakesNoPasteNorCut) {
+    Wnd edit = makeEdit(editstyle::AutoHScroll, 200, "abc");
+    SendMessage(edit, editmsg::SetSel, 0, -1);
+    frontend_.placeOnClipboard("new");
+    EnableWindow(edit, false);
+    // Disabling takes the focus away; given back, keys reach the field, which must still refuse them.
+    SetFocus(edit);
+    pressChord(CtrlV);
+    pressChord(CtrlX);
+    EXPECT_EQ(GetWindowText(edit), "abc");
+    EXPECT_EQ(frontend_.clipboardText(), "new");
+}
+
+TEST_F(EditTest, CopiedTextIsWhatTheProgramPutOnTheClipboard) {
+    Wnd edit = makeEdit(editstyle::AutoHScroll, 200, "caf\xE9");
+    std::vector<std::string> watched;
+    frontend_.setClipboardWatcher([&](std::string_view text) { watched.emplace_back(text); });
+    frontend_.placeOnClipboard("from elsewhere"); // another program's text is not the program's
+    SendMessage(edit, editmsg::SetSel, 0, -1);
+    pressChord(CtrlC);
+    frontend_.setClipboardWatcher(nullptr);
+    EXPECT_EQ(watched, std::vector<std::string>{"caf\xE9"});
 }
 
 } // namespace
