@@ -58,6 +58,7 @@ void ScriptRunner::attach(wm::Session& session) {
     session_ = &session;
     session.observer = this;
     frontend_.setDriver([this](InputSink& sink) { onIdle(sink); });
+    frontend_.setClipboardWatcher([this](std::string_view text) { transcript_.clipboard(text); });
 }
 
 void ScriptRunner::fail(const std::string& reason) {
@@ -311,6 +312,11 @@ void ScriptRunner::runExpectation(const script::Action& action) {
                    [&](const ExpectMenu& a) { expectMenu(a); },
                    [&](const ExpectAbsent& a) {
                        if (control(a.id)) fail("control " + std::to_string(a.id) + " exists");
+                   },
+                   [&](const SetClipboard& a) { frontend_.placeOnClipboard(a.text); },
+                   [&](const ExpectClipboard& a) {
+                       std::string held = frontend_.clipboardText();
+                       if (held != a.text) fail("the clipboard holds " + Quoted(held));
                    },
                    [&](const auto&) {},
                },

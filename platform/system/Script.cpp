@@ -276,6 +276,9 @@ constexpr ActionForm kForms[] = {
     {"expect absent", "expect absent ID", [](Args& a) -> Action { return ExpectAbsent{a.id()}; }},
     {"expect exit", "expect exit CODE",
      [](Args& a) -> Action { return ExpectExit{a.number("CODE", 0, 255)}; }},
+    {"clipboard", "clipboard \"text\"", [](Args& a) -> Action { return SetClipboard{a.text("\"text\"")}; }},
+    {"expect clipboard", "expect clipboard \"text\"",
+     [](Args& a) -> Action { return ExpectClipboard{a.text("\"text\"")}; }},
 };
 
 const ActionForm* FindForm(std::string_view name) {

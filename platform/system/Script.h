@@ -105,6 +105,10 @@ struct Screenshot {
     std::string path; // a host file name, kept in UTF-8
     friend bool operator==(const Screenshot&, const Screenshot&) = default;
 };
+struct SetClipboard { // `clipboard "text"`: text put on the clipboard as another program would
+    std::string text;
+    friend bool operator==(const SetClipboard&, const SetClipboard&) = default;
+};
 
 // Expectations.
 struct ExpectWindow {
@@ -166,6 +170,10 @@ struct ExpectAbsent {
     int id = 0;
     friend bool operator==(const ExpectAbsent&, const ExpectAbsent&) = default;
 };
+struct ExpectClipboard {
+    std::string text;
+    friend bool operator==(const ExpectClipboard&, const ExpectClipboard&) = default;
+};
 struct ExpectExit {
     int code = 0;
     friend bool operator==(const ExpectExit&, const ExpectExit&) = default;
@@ -174,7 +182,7 @@ struct ExpectExit {
 using Action = std::variant<Click, DoubleClick, Select, Type, Key, Menu, ClickAt, DoubleClickAt, Scroll,
                             Answer, Minimize, Restore, SelectWindow, Sleep, Screenshot, ExpectWindow,
                             ExpectBox, ExpectText, ExpectState, ExpectLine, ExpectDrawn, ExpectBeep,
-                            ExpectHelp, ExpectMenu, ExpectAbsent, ExpectExit>;
+                            ExpectHelp, ExpectMenu, ExpectAbsent, ExpectExit, SetClipboard, ExpectClipboard>;
 
 struct ScriptLine {
     int number = 0;     // 1-based line number in the file

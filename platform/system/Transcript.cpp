@@ -111,6 +111,10 @@ void Transcript::beep() {
     write("\"beep\"");
 }
 
+void Transcript::clipboard(std::string_view text) {
+    write("\"clipboard\"" + Field("text", JsonString(text)));
+}
+
 void Transcript::helpTopic(std::string_view file, int topic) {
     write("\"help\"" + Field("file", JsonString(file)) + Field("topic", std::to_string(topic)));
 }

@@ -5,6 +5,7 @@
 //   {"event":"box","caption":"Error","text":"...","icon":"stop","buttons":["OK","Cancel"],"default":"Cancel"}
 //   {"event":"dialog","caption":"Deposit"}          {"event":"close","caption":"Deposit"}
 //   {"event":"beep"}                                {"event":"exit","code":0}
+//   {"event":"clipboard","text":"12.50"}
 //   {"event":"help","file":"TJR.HLP","topic":23}    {"event":"help","file":"TJR.HLP","index":true}
 //   {"event":"text","window":"Tallyjar","x":8,"y":40,"fg":"#000000","bg":null,"text":" 12.50"}
 //   {"event":"fail","line":7,"reason":"..."}
@@ -41,6 +42,8 @@ public:
                      std::string_view className, std::string_view reason);
     void close(std::string_view caption);
     void beep();
+    // The program put text on the clipboard.
+    void clipboard(std::string_view text);
     void helpTopic(std::string_view file, int topic);
     void helpIndex(std::string_view file);
     // One text drawing call; a colour is empty where nothing is painted (a transparent background).

@@ -76,6 +76,9 @@ TEST(ScriptTest, ParsesEveryActionForm) {
          ExpectMenu{"File", std::string("Open"), MenuState::Enabled}},
         {"expect absent 9", ExpectAbsent{9}},
         {"expect exit 0", ExpectExit{0}},
+        {"clipboard \"caf\u00E9 ok\"", SetClipboard{"caf\xE9 ok"}}, // to Windows-1252, as typed text
+        {"clipboard \"\"", SetClipboard{""}},
+        {"expect clipboard \"12.50\"", ExpectClipboard{"12.50"}},
         {"\t click   2   # trailing comment", Click{2}},
     };
     for (const auto& c : cases)

@@ -50,6 +50,7 @@ TEST(TranscriptTest, WritesOneObjectPerEvent) {
         transcript.dialog("Deposit");
         transcript.close("Deposit");
         transcript.beep();
+        transcript.clipboard("caf\xE9 \"3\"");
         transcript.helpTopic("TJR.HLP", 23);
         transcript.helpIndex("TJR.HLP");
         transcript.text("Tallyjar", 8, -2, Rgb(255, 0, 16), std::nullopt, " 12.50 ");
@@ -66,6 +67,7 @@ TEST(TranscriptTest, WritesOneObjectPerEvent) {
         "{\"event\":\"dialog\",\"caption\":\"Deposit\"}\n"
         "{\"event\":\"close\",\"caption\":\"Deposit\"}\n"
         "{\"event\":\"beep\"}\n"
+        "{\"event\":\"clipboard\",\"text\":\"caf\u00E9 \\\"3\\\"\"}\n"
         "{\"event\":\"help\",\"file\":\"TJR.HLP\",\"topic\":23}\n"
         "{\"event\":\"help\",\"file\":\"TJR.HLP\",\"index\":true}\n"
         "{\"event\":\"text\",\"window\":\"Tallyjar\",\"x\":8,\"y\":-2,\"fg\":\"#ff0010\",\"bg\":null,"
