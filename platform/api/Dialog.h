@@ -21,6 +21,7 @@ constexpr std::uint32_t DefPushButton = 0x1;
 constexpr std::uint32_t CheckBox = 0x2;
 constexpr std::uint32_t RadioButton = 0x4;
 constexpr std::uint32_t GroupBox = 0x7;
+constexpr std::uint32_t AutoRadioButton = 0x9; // checks itself, and unchecks its group, when clicked
 constexpr std::uint32_t OwnerDraw = 0xB;
 constexpr std::uint32_t TypeMask = 0xF;
 } // namespace buttonstyle

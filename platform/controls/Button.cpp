@@ -3,6 +3,7 @@
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
+#include "platform/controls/ButtonGroup.h"
 #include "platform/controls/ButtonKinds.h"
 #include "platform/controls/ControlState.h"
 #include "platform/controls/StylePainter.h"
@@ -42,8 +43,12 @@ void FocusChanged(Wnd w, const ButtonState& s) {
     }
 }
 
+// An automatic radio button is chosen before its parent hears of the click, so the parent finds the
+// group's marks as the user now sees them.
 void Click(Wnd w) {
-    if (IsWindowEnabled(w)) NotifyParent(w, notify::Clicked);
+    if (!IsWindowEnabled(w)) return;
+    if (ButtonType(w) == buttonstyle::AutoRadioButton) CheckAloneInGroup(w);
+    NotifyParent(w, notify::Clicked);
 }
 
 // Drops a press in progress without clicking: the focus or the capture went elsewhere.
@@ -71,6 +76,7 @@ void Paint(Wnd w, const ButtonState& s) {
     switch (ButtonType(w)) {
     case buttonstyle::CheckBox:
     case buttonstyle::RadioButton:
+    case buttonstyle::AutoRadioButton:
         return PaintCheckButton(w, s);
     case buttonstyle::GroupBox:
         return PaintGroupBox(w);
@@ -134,6 +140,7 @@ unsigned DialogCode(Wnd w) {
     case buttonstyle::OwnerDraw:
         return dlgcode::Button;
     case buttonstyle::RadioButton:
+    case buttonstyle::AutoRadioButton:
         return dlgcode::Button | dlgcode::RadioButton;
     case buttonstyle::GroupBox:
         return dlgcode::Static;

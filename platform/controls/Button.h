@@ -3,8 +3,10 @@
 //
 // A button shows its pressed look while the mouse is held down inside it or Space is held; letting go
 // inside it (or releasing Space) sends msg::Command with notify::Clicked to the parent. Check boxes and
-// radio buttons do no more: the program sets their mark with buttonmsg::SetCheck. Group boxes take no
-// input. Enter is the dialog manager's: it sends the command of the default button itself.
+// plain radio buttons do no more: the program sets their mark with buttonmsg::SetCheck. An automatic
+// radio button (buttonstyle::AutoRadioButton) checks itself and unchecks the other radio buttons of its
+// group (ButtonGroup.h) before it notifies. Group boxes take no input. Enter is the dialog manager's: it
+// sends the command of the default button itself.
 #pragma once
 
 #include "platform/api/Window.h"

@@ -3,6 +3,7 @@
 #include "platform/controls/ButtonKinds.h"
 
 #include "platform/api/Dialog.h"
+#include "platform/controls/ButtonGroup.h"
 #include "platform/controls/Mnemonic.h"
 #include "platform/controls/StylePainter.h"
 
@@ -85,7 +86,7 @@ void PaintCheckButton(Wnd w, const ButtonState& s) {
     Rect client = GetClientRect(w);
     dc.fillRect(client, SolidBrush(GetSysColor(SysColor::WindowBackground)));
     dc.selectFont(GetWindowFont(w));
-    bool radio = ButtonType(w) == buttonstyle::RadioButton;
+    bool radio = IsRadioButtonType(ButtonType(w));
     int size = radio ? RadioSize : BoxSize;
     Point at{client.left, client.top + (client.height() - size) / 2};
     if (radio) {

@@ -1,10 +1,11 @@
 // Dialogs: creation from templates, the dialog window procedure, the modal loop and the keyboard
-// handling that every dialog shares (Tab order, arrows within a group of radio buttons, Enter for the
-// default push button, Escape and Close for command 2).
+// handling that every dialog shares (Tab order, arrows within a group of radio buttons choosing the
+// button they reach, Enter for the default push button, Escape and Close for command 2).
 #include "platform/wm/Dialogs.h"
 
 #include "platform/api/Controls.h"
 #include "platform/api/Keys.h"
+#include "platform/controls/ButtonGroup.h"
 #include "platform/gfx/Font.h"
 #include "platform/wm/Frame.h"
 #include "platform/wm/Session.h"
@@ -73,31 +74,17 @@ bool IsRadioButton(Wnd w) {
     return w && (SendMessage(w, msg::GetDialogCode) & dlgcode::RadioButton);
 }
 
-// The controls of member's group: from the nearest control at or before it with style::Group up to the
-// next control with style::Group.
-std::vector<Wnd> GroupOf(Wnd dialog, Wnd member) {
-    std::vector<Wnd> children = GetChildren(dialog);
-    auto at = std::find(children.begin(), children.end(), member);
-    if (at == children.end()) return {};
-    auto starts = [](Wnd c) { return (GetWindowStyle(c) & style::Group) != 0; };
-    auto first = at;
-    while (first != children.begin() && !starts(*first))
-        --first;
-    auto last = std::find_if(at + 1, children.end(), starts);
-    return {first, last};
-}
-
-std::vector<Wnd> RadioButtonsOfGroup(Wnd dialog, Wnd member) {
+std::vector<Wnd> RadioButtonsOfGroup(Wnd member) {
     std::vector<Wnd> radios;
-    for (Wnd c : GroupOf(dialog, member)) {
+    for (Wnd c : controls::ControlGroup(member)) {
         if (IsWindowVisible(c) && IsWindowEnabled(c) && IsRadioButton(c)) radios.push_back(c);
     }
     return radios;
 }
 
 // Up and Left move to the previous radio button of the group, Down and Right to the next, round the ends.
-Wnd NextRadioButton(Wnd dialog, Wnd from, bool backwards) {
-    std::vector<Wnd> radios = RadioButtonsOfGroup(dialog, from);
+Wnd NextRadioButton(Wnd from, bool backwards) {
+    std::vector<Wnd> radios = RadioButtonsOfGroup(from);
     auto it = std::find(radios.begin(), radios.end(), from);
     if (it == radios.end()) return {};
     std::size_t i = std::size_t(it - radios.begin());
@@ -108,14 +95,14 @@ Wnd NextRadioButton(Wnd dialog, Wnd from, bool backwards) {
 // Tab leaves a group of radio buttons as a whole; in a group of exclusive buttons only the checked one
 // takes the focus.
 Wnd NextTabTarget(Wnd dialog, Wnd from, bool backwards) {
-    std::vector<Wnd> leaving = IsRadioButton(from) ? GroupOf(dialog, from) : std::vector<Wnd>{};
+    std::vector<Wnd> leaving = IsRadioButton(from) ? controls::ControlGroup(from) : std::vector<Wnd>{};
     Wnd next = NextTabStop(dialog, from, backwards);
     for (std::size_t tries = GetChildren(dialog).size(); tries > 0 && next != from; --tries) {
         if (std::find(leaving.begin(), leaving.end(), next) == leaving.end()) break;
         next = NextTabStop(dialog, next, backwards);
     }
     if (!IsRadioButton(next)) return next;
-    for (Wnd r : RadioButtonsOfGroup(dialog, next)) {
+    for (Wnd r : RadioButtonsOfGroup(next)) {
         if (SendMessage(r, buttonmsg::GetCheck)) return r;
     }
     return next;
@@ -338,7 +325,12 @@ bool IsDialogMessage(Wnd dialog, Message& m) {
         case key::Right: {
             if (wantsAll || (code & dlgcode::WantArrows) || !(code & dlgcode::RadioButton)) break;
             bool backwards = m.p1 == std::uintptr_t(key::Up) || m.p1 == std::uintptr_t(key::Left);
-            if (Wnd next = wm::NextRadioButton(dialog, m.window, backwards)) wm::FocusControl(next);
+            if (Wnd next = wm::NextRadioButton(m.window, backwards)) {
+                // The button the arrows reach is chosen as a click would choose it: an automatic one
+                // checks itself, the dialog checks a plain one on the click notification.
+                wm::FocusControl(next);
+                SendMessage(next, buttonmsg::Click);
+            }
             return true;
         }
         case key::Enter: {

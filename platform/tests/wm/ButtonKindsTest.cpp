@@ -112,6 +112,42 @@ TEST_F(ButtonKindTest, AGroupBoxLetsClicksThroughAndNeverClicksItself) {
     EXPECT_EQ(commands_, (std::vector<CommandSeen>{{220, unsigned(notify::Clicked), radio.value}}));
 }
 
+// An automatic radio button checks itself and unchecks the other radio buttons of its group, from the
+// control with style::Group at or before it up to the next one; other controls keep their marks.
+TEST_F(ButtonKindTest, AnAutomaticRadioButtonIsCheckedAloneInItsGroupWhenClicked) {
+    auto make = [this](const char* text, std::uint32_t type, int id, int row) {
+        return makeControl(controlclass::Button, text, type, Rect::fromSize(20, 20 + 22 * row, 120, 20),
+                           StockFont::System, id);
+    };
+    const std::uint32_t autoRadio = buttonstyle::AutoRadioButton;
+    Wnd on = make("On", autoRadio | style::Group, 220, 0);
+    Wnd off = make("Off", autoRadio, 221, 1);
+    Wnd box = make("Remind", buttonstyle::CheckBox, 222, 2);
+    Wnd plain = make("Plain", buttonstyle::RadioButton, 223, 3);
+    Wnd weekly = make("Weekly", autoRadio | style::Group, 227, 4);
+    Wnd disabled = make("Never", autoRadio | style::Disabled, 228, 5);
+    for (Wnd w : {on, box, plain, weekly})
+        SendMessage(w, buttonmsg::SetCheck, 1);
+    auto checked = [](std::initializer_list<Wnd> buttons) {
+        std::vector<bool> marks;
+        for (Wnd w : buttons)
+            marks.push_back(SendMessage(w, buttonmsg::GetCheck) != 0);
+        return marks;
+    };
+
+    mouseButton(centreOnScreen(off), true);
+    mouseButton(centreOnScreen(off), false);
+    EXPECT_EQ(checked({on, off, box, plain, weekly}), (std::vector<bool>{false, true, true, false, true}));
+    SetFocus(on);
+    press(key::Space);
+    EXPECT_EQ(checked({on, off, plain, weekly}), (std::vector<bool>{true, false, false, true}));
+    SendMessage(disabled, buttonmsg::Click);
+    EXPECT_EQ(checked({weekly, disabled}), (std::vector<bool>{true, false})) << "a disabled one stays out";
+    EXPECT_EQ(commands_, (std::vector<CommandSeen>{{221, unsigned(notify::Clicked), off.value},
+                                                   {220, unsigned(notify::Clicked), on.value}}));
+    EXPECT_EQ(SendMessage(off, msg::GetDialogCode), LResult(dlgcode::Button | dlgcode::RadioButton));
+}
+
 TEST_F(ButtonKindTest, AGroupBoxShowsItsTextInTheGapOfItsFrame) {
     Wnd group = makeControl(controlclass::Button, "&Repeat Frequency", buttonstyle::GroupBox,
                             Rect::fromSize(20, 20, 200, 80), StockFont::System, 235);
