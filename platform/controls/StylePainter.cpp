@@ -12,6 +12,7 @@ namespace {
 
 constexpr int PressedShift = 2; // how far the content moves right and down on a pressed face
 constexpr int BevelDepth = 2;
+constexpr int FocusGap = 1; // face left between the bevel and a push button's focus mark
 
 void FillLine(DeviceContext& dc, const Rect& r, Color c) {
     if (!r.isEmpty()) dc.fillRect(r, SolidBrush(c));
@@ -91,8 +92,10 @@ void DrawButtonLabel(DeviceContext& dc, const Rect& content, std::string_view te
         DrawMnemonicText(dc, x, y, text);
     }
     if (look.focused) {
+        // Around the text, but kept off the bevel by a line of the face on every side, so the mark never
+        // lies on the 3-D edges of a low button; it moves with the content while pressed.
         Rect mark = Rect::fromSize(x, y, extent.width, extent.height).inflated(2, 1);
-        Rect limit = content.inflated(-BevelDepth, -1);
+        Rect limit = content.inflated(-(BevelDepth + FocusGap), -(BevelDepth + FocusGap));
         DrawFocusMark(dc, mark.intersected(limit));
     }
 }

@@ -1,5 +1,6 @@
 // Push buttons: a click is a press and a release inside the button, the pressed look follows the mouse
-// while it is held, Space clicks too, and the dialog manager learns which button is the default.
+// while it is held, Space clicks too, the dialog manager learns which button is the default, and the
+// focus mark stays inside the bevel.
 #include "ControlsFixture.h"
 
 #include "platform/api/Controls.h"
@@ -106,6 +107,53 @@ TEST_F(ButtonTest, LabelIsDrawnGreyWhenDisabled) {
     std::vector<TextSeen> disabled = repaint(button_);
     ASSERT_EQ(disabled.size(), 1u);
     EXPECT_EQ(disabled[0].colour, GetSysColor(SysColor::GrayText));
+}
+
+// The focus mark of a push button lies inside the bevel with a line of the face between them, whatever
+// the button's height and whether or not it is the default (whose outline is a pixel thicker): the pixels
+// that the focus changes are all at least 1 (outline) + 1 (default) + 2 (bevel) + 1 (face) from the edge.
+TEST_F(ButtonTest, FocusMarkIsDrawnInsideTheBevel) {
+    struct Case {
+        int height;
+        std::uint32_t type;
+    };
+    const Case cases[] = {{20, buttonstyle::PushButton},    {20, buttonstyle::DefPushButton},
+                          {24, buttonstyle::PushButton},    {24, buttonstyle::DefPushButton},
+                          {28, buttonstyle::DefPushButton}, {40, buttonstyle::PushButton}};
+    for (const Case& c : cases) {
+        Wnd button = makeControl(controlclass::Button, "&Index", c.type | style::TabStop,
+                                 Rect::fromSize(200, 40, 64, c.height), StockFont::System, 8);
+        auto picture = [this, button] {
+            pump();
+            const gfx::Image& screen = session().compose();
+            Rect r = GetWindowRect(button);
+            std::vector<std::uint32_t> pixels;
+            for (int y = r.top; y < r.bottom; ++y) {
+                for (int x = r.left; x < r.right; ++x)
+                    pixels.push_back(screen.at(x, y));
+            }
+            return pixels;
+        };
+        SetFocus(parent_);
+        std::vector<std::uint32_t> without = picture();
+        SetFocus(button);
+        std::vector<std::uint32_t> with = picture();
+        int edge = 1 + (c.type == buttonstyle::DefPushButton ? 1 : 0) + 2 + 1;
+        Rect inside = Rect{0, 0, 64, c.height}.inflated(-edge, -edge);
+        int changed = 0;
+        int outside = 0;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                std::size_t i = std::size_t(y * 64 + x);
+                if (with[i] == without[i]) continue;
+                ++changed;
+                if (!inside.contains({x, y})) ++outside;
+            }
+        }
+        EXPECT_GT(changed, 10) << "the mark shows; height " << c.height << ", type " << c.type;
+        EXPECT_EQ(outside, 0) << "height " << c.height << ", type " << c.type;
+        DestroyWindow(button);
+    }
 }
 
 } // namespace
