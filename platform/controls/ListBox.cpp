@@ -296,9 +296,14 @@ void Paint(Wnd w, const ListState& s) {
         if (line.top >= area.bottom) break;
         PaintLine(dc, line, s.lines[std::size_t(i)], i == s.selected, textColor);
     }
-    // The focus mark sits on the selected line, or on the first line while none is selected.
+    // The focus mark shows whenever the box has the focus: on the selected line, in the highlight's text
+    // colour so that it stands out from the highlight, or on the first line while none is selected, even
+    // in an empty box.
     int caret = s.selected >= 0 ? s.selected : 0;
-    if (GetFocus() == w && IsLine(s, caret) && caret >= s.top) DrawFocusMark(dc, LineRect(w, s, caret));
+    if (GetFocus() == w && caret >= s.top) {
+        SysColor ink = caret == s.selected ? SysColor::HighlightText : SysColor::WindowText;
+        DrawFocusMark(dc, LineRect(w, s, caret), GetSysColor(ink));
+    }
 }
 
 // ---- 6. List messages and the window procedure ----

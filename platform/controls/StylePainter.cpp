@@ -43,8 +43,11 @@ void DrawBevel(DeviceContext& dc, const Rect& r, BevelKind kind, int depth) {
 }
 
 void DrawFocusMark(DeviceContext& dc, const Rect& r) {
+    DrawFocusMark(dc, r, GetSysColor(SysColor::WindowText));
+}
+
+void DrawFocusMark(DeviceContext& dc, const Rect& r, Color c) {
     if (r.isEmpty()) return;
-    Color c = GetSysColor(SysColor::WindowText);
     // Walk the outline once round so the dots stay evenly spaced at the corners.
     int step = 0;
     auto dot = [&](int x, int y) {

@@ -19,8 +19,10 @@ enum class BevelKind {
 // A bevel `depth` lines deep along the inside of r.
 void DrawBevel(DeviceContext& dc, const Rect& r, BevelKind kind, int depth);
 
-// The dotted rectangle of the keyboard focus: every other pixel of its outline, starting at the corner.
+// The dotted rectangle of the keyboard focus: every other pixel of its outline, starting at the corner,
+// in the window text colour or, over a highlight, in the colour given.
 void DrawFocusMark(DeviceContext& dc, const Rect& r);
+void DrawFocusMark(DeviceContext& dc, const Rect& r, Color c);
 
 struct ButtonLook {
     bool isDefault = false; // the thicker outline of the default push button

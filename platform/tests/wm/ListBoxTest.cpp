@@ -273,7 +273,61 @@ TEST_F(ListBoxTest, SelectedLineIsHighlightedAndCarriesTheFocusMark) {
     EXPECT_EQ(pixel(selected.topLeft()), GetSysColor(SysColor::Highlight)) << "no focus mark without focus";
     SetFocus(list_);
     pump();
-    EXPECT_EQ(pixel(selected.topLeft()), GetSysColor(SysColor::WindowText)) << "the focus mark's first dot";
+    EXPECT_EQ(pixel(selected.topLeft()), GetSysColor(SysColor::HighlightText))
+        << "the focus mark's first dot, light on the highlight";
+}
+
+// The focus mark shows as soon as the box has the focus, when its dialog opens with it focused and when
+// Tab brings the focus back, with no key pressed in the box: on the selected line, or on the first line
+// when none is selected or the box is empty.
+TEST_F(ListBoxTest, FocusMarkShowsAsSoonAsTheBoxTakesTheFocus) {
+    struct Case {
+        int lines;
+        int selected;
+        SysColor mark;       // the mark's first dot, at the first line's top left corner
+        SysColor underneath; // that pixel without the focus
+    };
+    const Case cases[] = {
+        {2, 0, SysColor::HighlightText, SysColor::Highlight},
+        {2, -1, SysColor::WindowText, SysColor::WindowBackground},
+        {0, -1, SysColor::WindowText, SysColor::WindowBackground},
+    };
+    for (const Case& c : cases) {
+        DialogTemplate t;
+        t.caption = "Accounts";
+        t.cx = 160;
+        t.cy = 100;
+        t.items = {
+            {controlclass::ListBox, "", ListId, 8, 8, 100, 60,
+             style::Border | style::VScroll | style::TabStop},
+            {controlclass::Button, "OK", 1, 110, 8, 40, 14, style::TabStop | buttonstyle::DefPushButton},
+        };
+        std::vector<Color> firstDot; // on opening, after Tab away, after Tab back
+        auto record = [this, &firstDot](frontend::InputSink&) {
+            Wnd dialog = GetActiveWindow();
+            Point corner = ClientToScreen(GetControl(dialog, ListId), {0, 0});
+            firstDot.push_back(Color::fromPixel(session().compose().at(corner.x, corner.y)));
+        };
+        whenIdle(record);
+        whenIdlePress(key::Tab);
+        whenIdle(record);
+        whenIdlePress(key::Tab);
+        whenIdle(record);
+        whenIdlePress(key::Escape);
+        DialogBox(t, parent_, [&c](Wnd d, MessageId id, std::uintptr_t p1, std::intptr_t) {
+            if (id == msg::InitDialog) {
+                for (int i = 0; i < c.lines; ++i)
+                    ListAddString(d, ListId, "Account " + std::to_string(i + 1));
+                ListSetCurSel(d, ListId, c.selected);
+                return false; // the first tab stop, the box, takes the focus
+            }
+            if (id == msg::Command && LowWord(p1) == 2) EndDialog(d, 2);
+            return id == msg::Command;
+        });
+        EXPECT_EQ(firstDot,
+                  (std::vector<Color>{GetSysColor(c.mark), GetSysColor(c.underneath), GetSysColor(c.mark)}))
+            << c.lines << " lines, line " << c.selected << " selected";
+    }
 }
 
 } // namespace
