@@ -1,5 +1,6 @@
 #include "register/RegisterView.h"
 
+#include "common/Dates.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Balances.h"
@@ -35,6 +36,33 @@ void RecomputeBalances() {
         ComputeRunningBalances(dataImage.account(program.currentAccount), program.runningBalances);
     CopySlotToWorkingCopy(program.currentAccount);
     workingCopy.currentBalance = balance;
+}
+
+namespace {
+
+// The latest entry dated no later than today, or entry 1 when every entry lies ahead.
+int LatestEntryUpToToday(const AccountRecord& account, const ShortDate& today) {
+    int j = account.entryCount;
+    while (j > 1 && ToDateNumber(account.entry(j).date) > ToDateNumber(today))
+        --j;
+    return j;
+}
+
+} // namespace
+
+void ResetRegisterView() {
+    RecomputeBalances();
+    int rows = program.registerLayout.rowsPerPage;
+    if (workingCopy.entryCount > 0) {
+        int selected = LatestEntryUpToToday(workingCopy, program.today);
+        program.selectedRow = std::uint16_t(selected);
+        program.topRow = std::uint16_t(rows < selected ? selected - rows + 1 : 1);
+    } else {
+        program.selectedRow = 0;
+        program.topRow = 0;
+    }
+    program.memorizedSelection = workingCopy.memorizedCount > 0 ? 1 : 0;
+    program.goalSelection = workingCopy.goalCount > 0 ? 1 : 0;
 }
 
 } // namespace tjr

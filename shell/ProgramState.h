@@ -111,8 +111,15 @@ struct ProgramState {
     // Index 0 is the opening balance; index j the balance after entry j.
     std::array<Amount, kMaxEntries + 1> runningBalances{};
 
+    // The register's view, meaningful while its screen is open: the selected entry and the entry on the
+    // first screen row (1-based), both 0 when the register is empty.
+    std::uint16_t selectedRow = 0;
+    std::uint16_t topRow = 0;
+
     // 1-based selection of the memorized list; 0 when the list is empty.
     int memorizedSelection = 1;
+    // 1-based selection of the goals list; 0 when the list is empty.
+    int goalSelection = 1;
 };
 
 extern ProgramState program;
