@@ -14,6 +14,7 @@ namespace plat::desktop {
 namespace {
 
 constexpr std::string_view TopicMark = "@topic";
+constexpr std::string_view LinkMark = "@link";
 constexpr int MaxContext = 65535;
 
 sys::Error LineError(int line, const std::string& why) {
@@ -32,21 +33,57 @@ std::string_view TrimStart(std::string_view s) {
     return s;
 }
 
-// "@topic 20 Main menu" -> the topic without text yet.
-sys::Result<HelpTopic> ParseTopicLine(std::string_view line, int number) {
-    std::string_view rest = TrimStart(line.substr(TopicMark.size()));
+struct Numbered {
+    int context = 0;
+    std::string text; // what follows the number, in Windows-1252
+};
+
+// "@topic 20 Main menu" or "@link 21 Passwords": the context number and the text after it. what names
+// the line's kind in the errors: "topic" or "link".
+sys::Result<Numbered> ParseNumberedLine(std::string_view rest, int number, const std::string& what) {
+    rest = TrimStart(rest);
     int context = -1;
     auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), context);
     if (ec != std::errc() || context < 0 || context > MaxContext)
-        return LineError(number, "a topic needs a context number from 0 to 65535");
+        return LineError(number, "a " + what + " needs a context number from 0 to 65535");
     std::string_view after = rest.substr(std::size_t(end - rest.data()));
     if (!after.empty() && after.front() != ' ' && after.front() != '\t')
-        return LineError(number, "a topic's context number is a whole number");
-    std::string_view title = TrimStart(after);
-    if (title.empty()) return LineError(number, "a topic needs a title");
-    auto converted = sys::Utf8ToCp1252(title);
+        return LineError(number, "a " + what + "'s context number is a whole number");
+    auto converted = sys::Utf8ToCp1252(TrimStart(after));
     if (!converted) return LineError(number, converted.error());
-    return HelpTopic{context, *converted, {}};
+    return Numbered{context, *converted};
+}
+
+// "@topic 20 Main menu" -> the topic without text yet.
+sys::Result<HelpTopic> ParseTopicLine(std::string_view line, int number) {
+    auto parsed = ParseNumberedLine(line.substr(TopicMark.size()), number, "topic");
+    if (!parsed) return sys::Error{parsed.error()};
+    if (parsed->text.empty()) return LineError(number, "a topic needs a title");
+    return HelpTopic{parsed->context, std::move(parsed->text), {}, {}};
+}
+
+// Where a link stands, to check once the whole file is read that its topic is in it.
+struct LinkPlace {
+    int line = 0;
+    int context = 0;
+};
+
+// "@link 21" adds a link after the paragraphs so far; the next text line starts a paragraph.
+sys::Result<LinkPlace> AddLinkLine(HelpTopic& topic, std::string_view line, int number) {
+    auto parsed = ParseNumberedLine(line.substr(LinkMark.size()), number, "link");
+    if (!parsed) return sys::Error{parsed.error()};
+    topic.links.push_back({parsed->context, std::move(parsed->text), topic.paragraphs.size()});
+    return LinkPlace{number, parsed->context};
+}
+
+// The first link whose topic the file lacks, as the file's error.
+std::optional<sys::Error> CheckLinks(const HelpFile& file, const std::vector<LinkPlace>& links) {
+    for (const LinkPlace& link : links) {
+        if (!file.find(link.context))
+            return LineError(link.line,
+                             "the link's topic " + std::to_string(link.context) + " is not in the file");
+    }
+    return std::nullopt;
 }
 
 // Adds a text line to the topic: to the open paragraph, or as a new one.
@@ -75,6 +112,7 @@ const HelpTopic* HelpFile::find(int context) const {
 
 sys::Result<HelpFile> ParseHelpFile(std::string_view text) {
     HelpFile file;
+    std::vector<LinkPlace> links;
     bool paragraphOpen = false;
     int number = 0;
     while (!text.empty()) {
@@ -97,10 +135,18 @@ sys::Result<HelpFile> ParseHelpFile(std::string_view text) {
             if (line.empty()) continue;
             return LineError(number, "text before the first @topic");
         }
+        if (raw.starts_with(LinkMark)) {
+            auto link = AddLinkLine(file.topics.back(), raw, number);
+            if (!link) return sys::Error{link.error()};
+            links.push_back(*link);
+            paragraphOpen = false;
+            continue;
+        }
         auto converted = sys::Utf8ToCp1252(line);
         if (!converted) return LineError(number, converted.error());
         AddTextLine(file.topics.back(), *converted, paragraphOpen);
     }
+    if (auto broken = CheckLinks(file, links)) return *broken;
     return file;
 }
 

@@ -6,13 +6,17 @@
 //   and its second line.
 //
 //   - a list item, a paragraph of its own
+//   @link 21
+//   @link 22 How to change a password
 //   @topic 21 Password
 //   ...
 //
 // A topic starts with "@topic", its context number (0..65535) and its title; the lines up to the next
 // topic are its text. Lines next to each other make one paragraph; a blank line, or a line starting with
-// "- ", starts the next. Only comments and blank lines may come before the first topic. Titles and text
-// must be characters of Windows-1252, in which they come back.
+// "- ", starts the next. "@link", a context number and an optional text make a link to that topic, a
+// line of its own where it stands, shown with the text or else the topic's title; the topic must be in
+// the file. Only comments and blank lines may come before the first topic. Titles and text must be
+// characters of Windows-1252, in which they come back.
 #pragma once
 
 #include "platform/system/Result.h"
@@ -24,10 +28,18 @@
 
 namespace plat::desktop {
 
+struct HelpLink {
+    int context = 0;          // the topic it opens
+    std::string text;         // empty: the topic's title is shown
+    std::size_t position = 0; // how many of the topic's paragraphs come before it
+    friend bool operator==(const HelpLink&, const HelpLink&) = default;
+};
+
 struct HelpTopic {
     int context = 0;
     std::string title;
     std::vector<std::string> paragraphs;
+    std::vector<HelpLink> links; // in the file's order
 };
 
 struct HelpFile {

@@ -1,13 +1,18 @@
 // The help engine: help files parsed and found ignoring case, the viewer on a topic, on the index and on
-// what it cannot show, its scrolling with the keys and its scroll bar, Quit, and the UI-script runner's
-// `expect help`.
+// what it cannot show, its scrolling with the keys and its scroll bar, its buttons' letters and Escape,
+// Back through the pages seen, the links reached and followed with the keyboard, Quit, and the UI-script
+// runner's `expect help`.
 #include "DesktopFixture.h"
+#include "Golden.h"
 
 #include "platform/api/Help.h"
 #include "platform/api/Keys.h"
 #include "platform/controls/ScrollBarGeometry.h"
 #include "platform/desktop/HelpFile.h"
+#include "platform/desktop/HelpPage.h"
 #include "platform/desktop/HelpViewer.h"
+
+#include <map>
 
 namespace plat::testing {
 namespace {
@@ -65,6 +70,75 @@ TEST(HelpFileTest, MistakesNameTheirLine) {
     EXPECT_EQ(outside.error().rfind("line 2: ", 0), 0u) << outside.error();
 }
 
+// Topics with links: 20 links to 21 (shown with its title) and to 22 (with a text of its own) between its
+// paragraphs, 21 back to 20.
+constexpr const char* LinkedHelp = "@topic 20 Main menu\n"
+                                   "Press a child's button.\n"
+                                   "@link 21\n"
+                                   "@link 22 Writing a check\n"
+                                   "Exit saves the accounts.\n"
+                                   "@topic 21 Password\n"
+                                   "Type the four letters.\n"
+                                   "@link 20 Back to the main menu\n"
+                                   "@topic 22 Checks\n"
+                                   "A check takes money out.\n";
+
+TEST(HelpFileTest, LinksStandWhereTheyAreWritten) {
+    auto file = desktop::ParseHelpFile(LinkedHelp);
+    ASSERT_TRUE(file) << file.error();
+    const desktop::HelpTopic& menu = *file->find(20);
+    EXPECT_EQ(menu.paragraphs,
+              (std::vector<std::string>{"Press a child's button.", "Exit saves the accounts."}));
+    EXPECT_EQ(menu.links, (std::vector<desktop::HelpLink>{{21, "", 1}, {22, "Writing a check", 1}}));
+    EXPECT_EQ(file->find(21)->links, (std::vector<desktop::HelpLink>{{20, "Back to the main menu", 1}}));
+
+    // Laid out: each link on a line of its own, in the link colour's kind, numbered in the page's order.
+    auto oneWidePerCharacter = [](std::string_view t) { return int(t.size()); };
+    std::vector<desktop::HelpLine> lines =
+        desktop::LayOutHelpPage(&*file, {desktop::HelpPage::Kind::Topic, 20, {}}, 1000, oneWidePerCharacter);
+    using K = desktop::HelpLineKind;
+    std::vector<std::tuple<K, std::string, int, int>> seen;
+    for (const auto& l : lines)
+        seen.emplace_back(l.kind, l.text, l.context, l.link);
+    EXPECT_EQ(seen, (std::vector<std::tuple<K, std::string, int, int>>{
+                        {K::Title, "Main menu", 0, -1},
+                        {K::Rule, "", 0, -1},
+                        {K::Text, "Press a child's button.", 0, -1},
+                        {K::Blank, "", 0, -1},
+                        {K::Link, "Password", 21, 0},
+                        {K::Link, "Writing a check", 22, 1},
+                        {K::Blank, "", 0, -1},
+                        {K::Text, "Exit saves the accounts.", 0, -1},
+                    }));
+    EXPECT_EQ(desktop::CountHelpLinks(lines), 2);
+}
+
+TEST(HelpFileTest, ALinkMustLeadToATopicOfTheFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"@link 2\n@topic 1 A\n", "line 1: text before the first @topic"},
+        {"@topic 1 A\n@link 9\n@topic 2 B\n", "line 2: the link's topic 9 is not in the file"},
+        {"@topic 1 A\n@link two\n", "line 2: a link needs a context number from 0 to 65535"},
+        {"@topic 1 A\n@link 2x\n", "line 2: a link's context number is a whole number"},
+    };
+    for (const auto& [text, error] : cases) {
+        auto file = desktop::ParseHelpFile(text);
+        ASSERT_FALSE(file) << text;
+        EXPECT_EQ(file.error(), error) << text;
+    }
+    auto later = desktop::ParseHelpFile("@topic 1 A\n@link 2\n@topic 2 B\n");
+    EXPECT_TRUE(later) << "a link may lead to a topic further on";
+}
+
+// Records the colour each text was last drawn in, to see which link shows the focus.
+class ColourObserver : public RecordingObserver {
+public:
+    void textDrawn(Wnd w, std::string_view text, Point at, Color fg, std::optional<Color> bg) override {
+        RecordingObserver::textDrawn(w, text, at, fg, bg);
+        colours[std::string(text)] = fg;
+    }
+    std::map<std::string, Color> colours;
+};
+
 class HelpViewerTest : public ScriptedProgramTest {
 protected:
     void SetUp() override {
@@ -108,7 +182,7 @@ protected:
         return joined.find(text) != std::string::npos;
     }
 
-    RecordingObserver observer_;
+    ColourObserver observer_;
     ScratchFolder folder_;
     CurrentFolderScope inFolder_{folder_.path()};
     Wnd owner_;
@@ -285,6 +359,184 @@ TEST_F(HelpViewerTest, QuitClosesTheViewerOfThatFileOnly) {
     SendMessage(FindHelpViewer(), msg::Command, desktop::HelpCloseButton, 0);
     EXPECT_FALSE(FindHelpViewer());
     EXPECT_EQ(observer_.help.size(), 2u); // quits are not help requests
+}
+
+// The viewer's buttons and keys, on LINKED.HLP.
+class HelpKeysTest : public HelpViewerTest {
+protected:
+    void SetUp() override {
+        HelpViewerTest::SetUp();
+        folder_.write("LINKED.HLP", LinkedHelp);
+    }
+    void request(int topic) {
+        ShowHelp(owner_, "LINKED.HLP", HelpCommand::Context, topic);
+        repaint();
+    }
+    void pressWithAlt(int keyCode) {
+        session().key(key::Alt, true);
+        press(keyCode);
+        session().key(key::Alt, false);
+    }
+    void pressShifted(int keyCode) {
+        session().key(key::Shift, true);
+        press(keyCode);
+        session().key(key::Shift, false);
+    }
+    bool backEnabled() const {
+        return IsWindowEnabled(GetControl(FindHelpViewer(), desktop::HelpBackButton));
+    }
+    // The page the viewer shows, repainted whole: "20", "21", "22" or "Index" ("" for anything else).
+    std::string pageShown() {
+        InvalidateRect(FindHelpViewer(), nullptr, true);
+        repaint();
+        const std::pair<const char*, const char*> marks[] = {{"Exit saves the accounts.", "20"},
+                                                             {"Type the four letters.", "21"},
+                                                             {"A check takes money out.", "22"},
+                                                             {"Index", "Index"}};
+        for (const auto& [text, page] : marks) {
+            if (viewerDrew(text)) return page;
+        }
+        return "";
+    }
+    Color colourOf(const std::string& text) const { return observer_.colours.at(text); }
+};
+
+TEST_F(HelpKeysTest, ButtonsAnswerTheirLetterAloneOrWithAltAndEscapeClosesAsAltF4Does) {
+    request(20);
+    Wnd viewer = FindHelpViewer();
+    EXPECT_EQ(GetWindowText(GetControl(viewer, desktop::HelpBackButton)), "&Back");
+    press('I');
+    EXPECT_EQ(pageShown(), "Index");
+    press('B');
+    EXPECT_EQ(pageShown(), "20");
+    pressWithAlt('I');
+    EXPECT_EQ(pageShown(), "Index");
+    pressWithAlt('B');
+    EXPECT_EQ(pageShown(), "20");
+    press('X'); // no button has it
+    pressWithAlt('X');
+    EXPECT_EQ(FindHelpViewer(), viewer);
+
+    struct Closing {
+        const char* how;
+        std::function<void()> keys;
+    };
+    const Closing closings[] = {
+        {"C", [this] { press('C'); }},
+        {"Alt+C", [this] { pressWithAlt('C'); }},
+        {"Escape", [this] { press(key::Escape); }},
+        {"Alt+F4", [this] { pressWithAlt(key::F4); }},
+    };
+    for (const Closing& c : closings) {
+        request(21);
+        ASSERT_TRUE(FindHelpViewer()) << c.how;
+        c.keys();
+        EXPECT_FALSE(FindHelpViewer()) << c.how;
+        EXPECT_TRUE(IsWindow(owner_)) << c.how;
+    }
+}
+
+TEST_F(HelpKeysTest, BackReturnsThroughThePagesSeenAndIsGrayWithoutOne) {
+    request(20);
+    EXPECT_FALSE(backEnabled()) << "a new viewer has no page to go back to";
+    request(20);
+    EXPECT_FALSE(backEnabled()) << "the same page asked for again is not a page left";
+    request(21);
+    EXPECT_TRUE(backEnabled());
+    press(key::Tab);
+    press(key::Enter); // the link back to 20
+    EXPECT_EQ(pageShown(), "20");
+    press('I');
+    press(key::Down);
+    press(key::Down);
+    press(key::Enter); // the third entry
+    EXPECT_EQ(pageShown(), "22");
+
+    // Back retraces the steps, each page as it was left: the index with the entry chosen.
+    press('B');
+    EXPECT_EQ(pageShown(), "Index");
+    EXPECT_EQ(colourOf("Checks"), GetSysColor(SysColor::HighlightText));
+    EXPECT_EQ(colourOf("Main menu"), colors::Navy);
+    for (const char* page : {"20", "21", "20"}) {
+        EXPECT_TRUE(backEnabled()) << page;
+        press('B');
+        EXPECT_EQ(pageShown(), page);
+    }
+    EXPECT_FALSE(backEnabled()) << "back at the first page";
+    press('B');
+    EXPECT_EQ(pageShown(), "20") << "a gray Back does nothing";
+
+    // A closed viewer forgets its pages.
+    press(key::Escape);
+    request(22);
+    EXPECT_FALSE(backEnabled());
+}
+
+TEST_F(HelpKeysTest, BackKeepsHowFarThePageWasScrolled) {
+    std::string text = "@topic 30 Long\n";
+    for (int i = 1; i <= 60; ++i)
+        text += "Line " + std::to_string(i) + "\n\n";
+    text += "@link 20\n";
+    folder_.write("LINKED.HLP", LinkedHelp + text);
+    request(30);
+    press(key::End);
+    EXPECT_TRUE(viewerDrew("Line 60"));
+    press(key::Tab); // the link at the end, already in view
+    press(key::Enter);
+    EXPECT_EQ(pageShown(), "20");
+    press('B');
+    EXPECT_TRUE(viewerDrew("Line 60"));
+    EXPECT_FALSE(viewerDrew("Long"));
+    EXPECT_EQ(colourOf("Main menu"), GetSysColor(SysColor::HighlightText))
+        << "the link followed keeps the focus";
+}
+
+TEST_F(HelpKeysTest, TabReachesEveryLinkRoundThePageAndEnterFollowsTheFocusedOne) {
+    request(20);
+    const Color link = Rgb(0, 128, 0);
+    const Color focus = GetSysColor(SysColor::HighlightText);
+    EXPECT_EQ(colourOf("Password"), link) << "no link has the focus before the first Tab";
+    EXPECT_EQ(colourOf("Writing a check"), link);
+    using Focus = std::pair<Color, Color>;
+    std::vector<Focus> seen;
+    auto tab = [&](bool backwards) {
+        backwards ? pressShifted(key::Tab) : press(key::Tab);
+        seen.push_back({colourOf("Password"), colourOf("Writing a check")});
+    };
+    tab(false);
+    tab(false);
+    tab(false);
+    tab(true);
+    tab(true);
+    EXPECT_EQ(seen, (std::vector<Focus>{
+                        {focus, link}, {link, focus}, {focus, link}, {link, focus}, {focus, link}}));
+    press(key::Tab);
+    press(key::Enter);
+    EXPECT_EQ(pageShown(), "22");
+
+    // The index: Tab goes round its entries like Down, and Enter opens the one focused.
+    press('I');
+    EXPECT_EQ(colourOf("Main menu"), focus);
+    pressShifted(key::Tab);
+    EXPECT_EQ(colourOf("Checks"), focus) << "round from the first entry to the last";
+    EXPECT_EQ(colourOf("Main menu"), colors::Navy);
+    press(key::Tab);
+    press(key::Tab);
+    EXPECT_EQ(colourOf("Password"), focus);
+    press(key::Enter);
+    EXPECT_EQ(pageShown(), "21");
+}
+
+// The viewer after following a link: Back enabled, the link's topic shown.
+TEST_F(HelpKeysTest, AfterFollowingALinkMatchesTheReferencePicture) {
+    request(20);
+    press(key::Tab);
+    press(key::Enter);
+    ASSERT_EQ(pageShown(), "21");
+    ASSERT_TRUE(viewerDrew("Back to the main menu"));
+    ASSERT_TRUE(backEnabled());
+    gfx::GoldenResult golden = CheckGolden(session().compose(), "help_viewer_back.png");
+    EXPECT_TRUE(golden.passed) << golden.message;
 }
 
 class HelpScriptTest : public HelpViewerTest {
