@@ -3,10 +3,17 @@
 // Each top-level window draws into a backing image of its own; a child draws into its top-level's
 // image, clipped to its own client area and its parents'. A parent's device context is not clipped by
 // its children, so invalidating a parent invalidates the children it covers, which paint after it.
+//
+// A window's image is only as current as its last paint: what another window covered may have changed
+// meanwhile. So when a top-level window is hidden, destroyed, minimized, moved or resized, the area it
+// uncovers is invalidated in every window below, which repaints it (and its frame) as usual.
 #include "platform/api/Resources.h"
 #include "platform/gfx/Device.h"
 #include "platform/wm/Frame.h"
+#include "platform/wm/MenuPopup.h"
 #include "platform/wm/Session.h"
+
+#include <algorithm>
 
 namespace plat::wm {
 
@@ -111,6 +118,24 @@ void Session::invalidateScreenArea(const Rect& area) {
     }
 }
 
+void Session::exposeBelow(const WindowObject& w, const Rect& area) {
+    // A menu's popup gives back the picture it covered: what lay below cannot change while it is open.
+    if (w.parent || IsMenuPopup(w) || area.isEmpty()) return;
+    auto it = std::find(zOrder_.begin(), zOrder_.end(), &w);
+    if (it == zOrder_.end()) return;
+    for (++it; it != zOrder_.end(); ++it) {
+        WindowObject& below = **it;
+        if (!below.visible() || below.minimized) continue;
+        Rect bare = area.intersected(below.rect);
+        if (bare.isEmpty()) continue;
+        Rect client = LayoutFrame(below).client.offset(below.rect.left, below.rect.top);
+        if (bare.intersected(client) != bare) below.frameDirty = true;
+        Point origin = clientOriginOnScreen(below);
+        Rect local = bare.offset(-origin.x, -origin.y);
+        invalidate(below, &local, true);
+    }
+}
+
 void Session::paintChildBorder(WindowObject& w) {
     int border = clientRectInWindow(w).left;
     if (border <= 0) return;
@@ -135,6 +160,18 @@ void Session::drawFrames() {
 }
 
 namespace {
+
+// The parts of `a` outside `b`: at most four bands, above, below, left and right of it.
+std::vector<Rect> Subtract(const Rect& a, const Rect& b) {
+    Rect common = a.intersected(b);
+    if (common.isEmpty()) return {a};
+    std::vector<Rect> parts{Rect{a.left, a.top, a.right, common.top},
+                            Rect{a.left, common.bottom, a.right, a.bottom},
+                            Rect{a.left, common.top, common.left, common.bottom},
+                            Rect{common.right, common.top, a.right, common.bottom}};
+    std::erase_if(parts, [](const Rect& r) { return r.isEmpty(); });
+    return parts;
+}
 
 // A minimized window: its class's icon, or a white square, above its caption.
 void DrawIcon(DeviceContext& dc, const WindowObject& w, const Rect& slot) {
@@ -205,6 +242,8 @@ void Session::show(WindowObject& w, Show how) {
         if (w.parent) {
             Rect area = w.rect;
             invalidate(*w.parent, &area, true);
+        } else if (!w.minimized) {
+            exposeBelow(w, w.rect);
         }
         if (focus_ && (focus_ == w.handle || (find(focus_) && &topLevelOf(get(focus_)) == &w))) {
             focus_ = {};
@@ -213,6 +252,7 @@ void Session::show(WindowObject& w, Show how) {
         send(w.handle, msg::ShowWindow, 0, 0);
         return;
     case Show::Minimized:
+        if (wasVisible && !w.minimized && !w.parent) exposeBelow(w, w.rect);
         w.style |= style::Visible;
         w.minimized = true;
         if (active_ == w.handle) activate(nullptr);
@@ -248,6 +288,10 @@ void Session::moveWindow(WindowObject& w, const Rect& rect, bool repaint) {
         if (repaint && w.visible()) invalidate(*w.parent, &old, true);
     } else {
         w.frameDirty = true;
+        if (w.visible() && !w.minimized) {
+            for (const Rect& bare : Subtract(old, rect))
+                exposeBelow(w, bare);
+        }
     }
     if (old.width() != rect.width() || old.height() != rect.height() || w.parent) {
         if (repaint || !w.parent) invalidate(w, nullptr, true);

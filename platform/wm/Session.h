@@ -170,6 +170,7 @@ private:
     void paintFrame(WindowObject& w);
     void drawFrames();
     void removeFromParent(WindowObject& w);
+    void exposeBelow(const WindowObject& w, const Rect& screenArea);
     void destroyRecursive(WindowObject& w);
     void nonClientMouse(WindowObject& w, Point screen, bool doubleClick);
     void restoreIconAt(Point screen);
