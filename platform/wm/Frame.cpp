@@ -32,15 +32,28 @@ void DrawBoxButton(DeviceContext& dc, const Rect& r) {
     dc.lineTo(r.right - 1, r.top + 1);
 }
 
-void DrawTriangle(DeviceContext& dc, const Rect& r, bool pointsUp) {
+// A solid triangle `rows` rows tall whose point is at (cx, tipY), pointing up or down.
+void DrawTriangleAt(DeviceContext& dc, int cx, int tipY, int rows, bool pointsUp) {
     PenGuard black(dc, stock::BlackPen);
-    int cx = (r.left + r.right) / 2;
-    int cy = (r.top + r.bottom) / 2;
-    for (int i = 0; i < 4; ++i) {
-        int y = pointsUp ? cy - 2 + i : cy + 1 - i;
+    for (int i = 0; i < rows; ++i) {
+        int y = pointsUp ? tipY + i : tipY - i;
         dc.moveTo(cx - i, y);
         dc.lineTo(cx + i + 1, y);
     }
+}
+
+void DrawTriangle(DeviceContext& dc, const Rect& r, bool pointsUp) {
+    int cx = (r.left + r.right) / 2;
+    int cy = (r.top + r.bottom) / 2;
+    DrawTriangleAt(dc, cx, pointsUp ? cy - 2 : cy + 1, 4, pointsUp);
+}
+
+// The restore box of a maximized window: two small triangles, one pointing up above one pointing down.
+void DrawRestoreGlyph(DeviceContext& dc, const Rect& r) {
+    int cx = (r.left + r.right) / 2;
+    int cy = (r.top + r.bottom) / 2;
+    DrawTriangleAt(dc, cx, cy - 5, 4, true);
+    DrawTriangleAt(dc, cx, cy + 4, 4, false);
 }
 
 } // namespace
@@ -124,7 +137,11 @@ void PaintFrame(DeviceContext& dc, const WindowObject& w, bool active) {
     }
     if (!f.maximizeBox.isEmpty()) {
         DrawBoxButton(dc, f.maximizeBox);
-        DrawTriangle(dc, f.maximizeBox, true);
+        if (w.maximized) {
+            DrawRestoreGlyph(dc, f.maximizeBox);
+        } else {
+            DrawTriangle(dc, f.maximizeBox, true);
+        }
     }
     int textLeft = f.systemBox.isEmpty() ? bar.left : f.systemBox.right + 1;
     int textRight = f.minimizeBox.isEmpty() ? (f.maximizeBox.isEmpty() ? bar.right : f.maximizeBox.left)

@@ -4,6 +4,7 @@
 #include "platform/api/Keys.h"
 #include "platform/wm/Dialogs.h"
 #include "platform/wm/Frame.h"
+#include "platform/wm/MoveLoop.h"
 #include "platform/wm/Session.h"
 
 #include <cstdlib>
@@ -159,6 +160,13 @@ void Session::nonClientMouse(WindowObject& w, Point screen, bool doubleClick) {
         break;
     case HitArea::MenuBar:
         post(w.handle, msg::NcLButtonDown, std::uintptr_t(HitArea::MenuBar), PackPoint(screen));
+        break;
+    case HitArea::Caption:
+        // The window holds the mouse from the press on, so that the moves and the release reach the
+        // move that the press starts even when they come before it runs (a script's drag, a fast hand).
+        if (!CanMove(w)) break;
+        capture_ = w.handle;
+        post(w.handle, msg::NcLButtonDown, std::uintptr_t(HitArea::Caption), PackPoint(screen));
         break;
     default:
         break;

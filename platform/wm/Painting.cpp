@@ -11,6 +11,7 @@
 #include "platform/gfx/Device.h"
 #include "platform/wm/Frame.h"
 #include "platform/wm/MenuPopup.h"
+#include "platform/wm/MoveLoop.h"
 #include "platform/wm/Session.h"
 
 #include <algorithm>
@@ -221,6 +222,7 @@ void Session::composeBand(int firstRow, gfx::Image& band) {
         DeviceContext dc(device, toBand, clip);
         DrawIcon(dc, *minimized[i], slot);
     }
+    if (moveOutline_) DrawMoveOutline(band, moveOutline_->offset(toBand.x, toBand.y));
 }
 
 // --- Placement -------------------------------------------------------------------------------------------

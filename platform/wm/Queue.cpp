@@ -5,6 +5,7 @@
 #include "platform/system/SessionEnd.h"
 #include "platform/wm/Frame.h"
 #include "platform/wm/MenuLoop.h"
+#include "platform/wm/MoveLoop.h"
 #include "platform/wm/ProgramExit.h"
 #include "platform/wm/Session.h"
 #include "platform/wm/Ticks.h"
@@ -144,7 +145,11 @@ LResult Session::defaultProc(Wnd handle, MessageId id, std::uintptr_t p1, std::i
         }
         return 0;
     case msg::NcLButtonDown:
-        TrackMenuFromMouse(*this, *w, HitArea(p1), UnpackPoint(p2));
+        if (HitArea(p1) == HitArea::Caption) {
+            TrackMoveFromMouse(*this, *w, UnpackPoint(p2));
+        } else {
+            TrackMenuFromMouse(*this, *w, HitArea(p1), UnpackPoint(p2));
+        }
         return 0;
     case msg::SysCommand:
         switch (int(p1)) {
@@ -159,6 +164,9 @@ LResult Session::defaultProc(Wnd handle, MessageId id, std::uintptr_t p1, std::i
             break;
         case syscmd::Restore:
             show(*w, Show::Restore);
+            break;
+        case syscmd::Move:
+            TrackMoveFromKeyboard(*this, *w);
             break;
         default:
             break;

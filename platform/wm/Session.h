@@ -42,6 +42,8 @@ public:
     virtual void dialogShown(Wnd) {}
     virtual void dialogFailed(const DialogFailure&) {}
     virtual void windowClosed(Wnd) {}
+    // The user moved a top-level window (by its caption or the system menu's Move).
+    virtual void windowMoved(Wnd) {}
     virtual void messageBox(std::string_view, std::string_view, BoxIcon, BoxButtons, int) {}
     // A program asked the help engine for a topic of a file (empty: its index).
     virtual void helpRequested(std::string_view /*file*/, std::optional<int> /*topic*/) {}
@@ -116,6 +118,8 @@ public:
     void composeBand(int top, gfx::Image& band) override;
     void paintChildBorder(WindowObject& w);
     bool needsPaint() const;
+    // The outline a window being moved shows over the screen; none when empty.
+    void showMoveOutline(std::optional<Rect> outline) { moveOutline_ = outline; }
 
     // Focus and activation.
     Wnd setFocus(Wnd w);
@@ -200,6 +204,7 @@ private:
     Point lastClickPoint_;
     bool lastClickWasDouble_ = false;
     bool nonClientButtonDown_ = false;
+    std::optional<Rect> moveOutline_;
 };
 
 } // namespace plat::wm

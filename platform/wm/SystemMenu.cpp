@@ -1,5 +1,7 @@
 #include "platform/wm/SystemMenu.h"
 
+#include "platform/wm/MoveLoop.h"
+
 namespace plat::wm {
 
 Menu BuildSystemMenu(MenuTable& menus, const WindowObject& w) {
@@ -7,7 +9,7 @@ Menu BuildSystemMenu(MenuTable& menus, const WindowObject& w) {
     std::vector<MenuItemTemplate> items;
     bool dialog = w.dialog != nullptr;
     if (!dialog) items.push_back(Command("&Restore", syscmd::Restore, !w.minimized && !w.maximized));
-    items.push_back(Command("&Move", syscmd::Move, true));
+    items.push_back(Command("&Move", syscmd::Move, !CanMove(w)));
     if (!dialog && (w.style & style::MinimizeBox))
         items.push_back(Command("Mi&nimize", syscmd::Minimize, w.minimized));
     if (!dialog && (w.style & style::MaximizeBox))

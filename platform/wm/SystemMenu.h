@@ -7,7 +7,7 @@
 
 namespace plat::wm {
 
-// Restore (grayed unless minimized or maximized), Move (grayed: windows are not moved by hand), Minimize
+// Restore (grayed unless minimized or maximized), Move (grayed where the window cannot move), Minimize
 // and Maximize where the window has those boxes, and Close; a dialog has Move and Close.
 Menu BuildSystemMenu(MenuTable& menus, const WindowObject& w);
 
