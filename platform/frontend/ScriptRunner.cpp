@@ -8,6 +8,7 @@
 #include "platform/frontend/ListScrollActions.h"
 #include "platform/gfx/Png.h"
 #include "platform/system/SessionEnd.h"
+#include "platform/wm/Frame.h"
 #include "platform/wm/MenuByText.h"
 #include "platform/wm/ProgramExit.h"
 
@@ -40,7 +41,8 @@ bool IsInputAction(const script::Action& a) {
            std::holds_alternative<script::Key>(a) || std::holds_alternative<script::Menu>(a) ||
            std::holds_alternative<script::ClickAt>(a) || std::holds_alternative<script::DoubleClickAt>(a) ||
            std::holds_alternative<script::Scroll>(a) || std::holds_alternative<script::Answer>(a) ||
-           std::holds_alternative<script::Minimize>(a) || std::holds_alternative<script::Restore>(a);
+           std::holds_alternative<script::Minimize>(a) || std::holds_alternative<script::Restore>(a) ||
+           std::holds_alternative<script::Drag>(a);
 }
 
 // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) about an inlined "literal" + std::string&&.
@@ -210,7 +212,8 @@ bool ScriptRunner::runInput(const script::Action& action, InputSink& sink) {
     auto failUnless = [this](const std::string& why) {
         if (!why.empty()) fail(why);
     };
-    leavePlatformWindow();
+    // A drag names its window and presses on it, which brings it forward as it does for a user.
+    if (!std::holds_alternative<Drag>(action)) leavePlatformWindow();
     std::visit(
         Overloaded{
             [&](const Click& a) { clickAt(sink, Centre(usableControl(a.control)), false); },
@@ -245,10 +248,29 @@ bool ScriptRunner::runInput(const script::Action& action, InputSink& sink) {
                 Wnd w = topLevelByCaption(a.caption);
                 PostMessage(w, msg::SysCommand, syscmd::Restore, 0);
             },
+            [&](const Drag& a) { dragByCaption(sink, topLevelByCaption(a.caption), a.by); },
             [&](const auto&) {},
         },
         action);
     return true;
+}
+
+// A press in the middle of the caption's title (clear of its boxes), a move in two steps and a release.
+void ScriptRunner::dragByCaption(InputSink& sink, Wnd w, Point by) {
+    const wm::WindowObject& o = session_->get(w);
+    const wm::FrameLayout f = wm::LayoutFrame(o);
+    if (f.caption.isEmpty()) fail("the window " + Quoted(GetWindowText(w)) + " has no caption");
+    int left = f.systemBox.isEmpty() ? f.caption.left : f.systemBox.right + 1;
+    int right = !f.minimizeBox.isEmpty()   ? f.minimizeBox.left
+                : !f.maximizeBox.isEmpty() ? f.maximizeBox.left
+                                           : f.caption.right;
+    Point grab{o.rect.left + (left + right) / 2, o.rect.top + (f.caption.top + f.caption.bottom) / 2};
+    Point to{grab.x + by.x, grab.y + by.y};
+    sink.mouseMove(grab);
+    sink.mouseButton(grab, true);
+    sink.mouseMove({grab.x + by.x / 2, grab.y + by.y / 2});
+    sink.mouseMove(to);
+    sink.mouseButton(to, false);
 }
 
 Wnd ScriptRunner::topLevelByCaption(const std::string& caption) {
@@ -428,6 +450,11 @@ void ScriptRunner::windowClosed(Wnd window) {
     if (window == platformWindow_) platformWindow_ = {};
     std::erase_if(boxes_, [&](const BoxRecord& b) { return b.window == window; });
     transcript_.close(GetWindowText(window));
+}
+
+void ScriptRunner::windowMoved(Wnd window) {
+    Rect r = GetWindowRect(window);
+    transcript_.move(GetWindowText(window), r.left, r.top);
 }
 
 void ScriptRunner::helpRequested(std::string_view file, std::optional<int> topic) {

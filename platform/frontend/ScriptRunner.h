@@ -41,6 +41,7 @@ public:
     void dialogShown(Wnd window) override;
     void dialogFailed(const wm::DialogFailure& failure) override;
     void windowClosed(Wnd window) override;
+    void windowMoved(Wnd window) override;
     void messageBox(std::string_view caption, std::string_view text, BoxIcon icon, BoxButtons buttons,
                     int defaultButton) override;
     void helpRequested(std::string_view file, std::optional<int> topic) override;
@@ -68,6 +69,7 @@ private:
     Wnd control(const script::ControlRef& ref) const;
     Wnd usableControl(const script::ControlRef& ref) const;
     void clickAt(InputSink& sink, Point screen, bool twice);
+    void dragByCaption(InputSink& sink, Wnd w, Point by);
     void pressKey(InputSink& sink, const script::KeyStroke& stroke);
     void startInput();
 

@@ -235,6 +235,12 @@ constexpr ActionForm kForms[] = {
     {"answer", "answer OK|Cancel", ReadAnswer},
     {"minimize", "minimize \"Caption\"", [](Args& a) -> Action { return Minimize{a.text("\"Caption\"")}; }},
     {"restore", "restore \"Caption\"", [](Args& a) -> Action { return Restore{a.text("\"Caption\"")}; }},
+    {"drag", "drag \"Caption\" DX DY",
+     [](Args& a) -> Action {
+         std::string caption = a.text("\"Caption\"");
+         const int dx = a.number("DX", -32768, 32767);
+         return Drag{std::move(caption), {dx, a.number("DY", -32768, 32767)}};
+     }},
     {"window", "window \"Caption\"", [](Args& a) -> Action { return SelectWindow{a.text("\"Caption\"")}; }},
     {"sleep", "sleep MS", [](Args& a) -> Action { return Sleep{a.number("MS", 0, 86'400'000)}; }},
     {"screenshot", "screenshot \"file.png\"",

@@ -93,6 +93,11 @@ struct Restore {
     std::string caption;
     friend bool operator==(const Restore&, const Restore&) = default;
 };
+struct Drag { // `drag "Caption" DX DY`: a top-level window dragged by its caption
+    std::string caption;
+    Point by; // screen pixels
+    friend bool operator==(const Drag&, const Drag&) = default;
+};
 struct SelectWindow { // `window "Caption"`: address one of the platform's own windows
     std::string caption;
     friend bool operator==(const SelectWindow&, const SelectWindow&) = default;
@@ -180,7 +185,7 @@ struct ExpectExit {
 };
 
 using Action = std::variant<Click, DoubleClick, Select, Type, Key, Menu, ClickAt, DoubleClickAt, Scroll,
-                            Answer, Minimize, Restore, SelectWindow, Sleep, Screenshot, ExpectWindow,
+                            Answer, Minimize, Restore, Drag, SelectWindow, Sleep, Screenshot, ExpectWindow,
                             ExpectBox, ExpectText, ExpectState, ExpectLine, ExpectDrawn, ExpectBeep,
                             ExpectHelp, ExpectMenu, ExpectAbsent, ExpectExit, SetClipboard, ExpectClipboard>;
 

@@ -107,6 +107,11 @@ void Transcript::close(std::string_view caption) {
     write("\"close\"" + Field("caption", JsonString(caption)));
 }
 
+void Transcript::move(std::string_view window, int x, int y) {
+    write("\"move\"" + Field("window", JsonString(window)) + Field("x", std::to_string(x)) +
+          Field("y", std::to_string(y)));
+}
+
 void Transcript::beep() {
     write("\"beep\"");
 }

@@ -5,6 +5,7 @@
 //   {"event":"box","caption":"Error","text":"...","icon":"stop","buttons":["OK","Cancel"],"default":"Cancel"}
 //   {"event":"dialog","caption":"Deposit"}          {"event":"close","caption":"Deposit"}
 //   {"event":"beep"}                                {"event":"exit","code":0}
+//   {"event":"move","window":"Deposit","x":120,"y":96}
 //   {"event":"clipboard","text":"12.50"}
 //   {"event":"help","file":"TJR.HLP","topic":23}    {"event":"help","file":"TJR.HLP","index":true}
 //   {"event":"text","window":"Tallyjar","x":8,"y":40,"fg":"#000000","bg":null,"text":" 12.50"}
@@ -41,6 +42,8 @@ public:
     void dialogError(std::string_view name, std::string_view caption, int item, int id,
                      std::string_view className, std::string_view reason);
     void close(std::string_view caption);
+    // The user moved a top-level window; x and y are its new top-left corner on the screen.
+    void move(std::string_view window, int x, int y);
     void beep();
     // The program put text on the clipboard.
     void clipboard(std::string_view text);

@@ -52,6 +52,7 @@ TEST(ScriptTest, ParsesEveryActionForm) {
         {"answer Cancel", Answer{BoxResult::Cancel}},
         {"minimize \"Tallyjar\"", Minimize{"Tallyjar"}},
         {"restore \"Tallyjar\"", Restore{"Tallyjar"}},
+        {"drag \"Deposit\" 40 -12", Drag{"Deposit", Point{40, -12}}},
         {"window \"Calculator\"", SelectWindow{"Calculator"}},
         {"sleep 1500", Sleep{1500}},
         {"screenshot \"out/caf\u00E9.png\"", Screenshot{"out/caf\u00E9.png"}}, // a file name stays UTF-8
@@ -134,6 +135,7 @@ TEST(ScriptTest, BadLinesSayWhy) {
         {"expect menu \"File\" \"Open\"", "missing the state"},
         {"expect exit 256", "CODE must be a whole number from 0 to 255"},
         {"expect beep now", "too many arguments"},
+        {"drag \"Deposit\" 40", "missing DY (usage: drag \"Caption\" DX DY)"},
         {"screenshot out.png", "must be in double quotes"},
     };
     for (const auto& c : cases) {

@@ -7,9 +7,12 @@
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
+#include "platform/frontend/ScriptRunner.h"
 #include "platform/wm/Frame.h"
 #include "platform/wm/MoveLoop.h"
+#include "platform/wm/ProgramExit.h"
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -376,6 +379,35 @@ TEST_F(MoveWindowTest, AMovedDialogOverItsOwnerMatchesTheReferencePicture) {
         return true;
     });
     DestroyWindow(owner); // its procedure knows `generation`
+}
+
+// `drag "Caption" DX DY` in a UI script, and the transcript's move event.
+TEST_F(MoveWindowTest, AScriptDragsByTheCaptionAndTheTranscriptTellsTheNewPlace) {
+    session().observer = nullptr;
+    auto script = script::ParseScript("drag \"Box\" 30 -20\nkey Alt+Space\nkey M\nkey Left\nkey Enter\n");
+    ASSERT_TRUE(script) << script.error();
+    std::FILE* file = std::tmpfile();
+    {
+        sys::Transcript transcript(file);
+        frontend::ScriptRunner runner(std::move(*script), transcript, frontend_);
+        runner.attach(session());
+        Message m;
+        EXPECT_THROW(while (GetMessage(m)) DispatchMessage(m), wm::ProgramExit)
+            << "the script ends while the program waits";
+        session().observer = nullptr;
+        frontend_.setDriver([](frontend::InputSink&) { throw IdleWithoutInput(); }); // the runner goes now
+    }
+    std::string all;
+    std::rewind(file);
+    char buffer[512];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
+        all.append(buffer, n);
+    std::fclose(file);
+    EXPECT_NE(all.find("{\"event\":\"move\",\"window\":\"Box\",\"x\":130,\"y\":80}"), std::string::npos)
+        << all;
+    EXPECT_NE(all.find("{\"event\":\"move\",\"window\":\"Box\",\"x\":122,\"y\":80}"), std::string::npos)
+        << all;
+    EXPECT_EQ(GetWindowRect(box_), Rect::fromSize(122, 80, 200, 120));
 }
 
 } // namespace
