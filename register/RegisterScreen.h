@@ -1,4 +1,4 @@
-// The register screen as the shell sees it: entering it, its message handler and its painting.
+// The register screen as the shell sees it: entering it, its controls and its message handler.
 #pragma once
 
 #include "platform/api/Messages.h"
@@ -7,10 +7,11 @@ namespace tjr {
 
 // Called by the main window when the mode has become 1: shows the current account's register.
 void EnterRegister();
+// true creates the scroll bar, the calculator and calendar buttons, the toolbar and Exit; false
+// destroys them when the main menu screen comes back.
+void CreateRegisterControls(bool create);
 // The main window's input in mode 1; may set the mode back to 0.
 void RegisterHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t p2);
-void PaintRegister();
-// Removes the register's controls when the main menu screen comes back.
-void RemoveRegisterControls();
+void RegisterCommand(int id);
 
 } // namespace tjr

@@ -177,7 +177,7 @@ void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
 void ReturnToMainMenu() {
     CopyWorkingCopyToSlot(program.currentAccount);
     RefreshMainMenu();
-    RemoveRegisterControls();
+    CreateRegisterControls(false);
     plat::SetWindowText(program.mainWindow, "Tallyjar");
     plat::InvalidateRect(program.mainWindow, nullptr, true);
     CreateAccountButtons();

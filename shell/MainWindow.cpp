@@ -5,6 +5,7 @@
 #include "platform/api/Help.h"
 #include "platform/api/Menu.h"
 #include "register/RegisterScreen.h"
+#include "register/RegisterView.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/ProgramState.h"
 #include "shell/SharedDrawing.h"

@@ -75,6 +75,20 @@ struct RegisterLayout {
     int rowsPerPage = 0;
 };
 
+// The register's colours, chosen from the account's codes when its register opens; the pens and
+// brushes are the shared ones (or stock objects), only chosen here.
+struct RegisterColors {
+    plat::Brush rowBrush;
+    plat::Color rowTextBackground;
+    plat::Pen rowPen;
+    plat::Brush barBrush;
+    plat::Pen barPen;
+};
+
+inline constexpr int kNewDeposit = 1;
+inline constexpr int kNewWithdrawal = 2;
+inline constexpr int kEditEntry = 3;
+
 struct ProgramState {
     // 0: the main menu screen; 1: the register screen of the current account.
     int mode = kMainMenuMode;
@@ -115,6 +129,17 @@ struct ProgramState {
     // first screen row (1-based), both 0 when the register is empty.
     std::uint16_t selectedRow = 0;
     std::uint16_t topRow = 0;
+    RegisterColors registerColors;
+    // The register's child windows while its screen is open (the toolbar's buttons are looked up by id).
+    plat::Wnd registerScrollBar;
+
+    // What the entry dialog opened by the register does: kNewDeposit, kNewWithdrawal or kEditEntry (the
+    // entry selectedRow).
+    int entryDialogMode = kNewDeposit;
+    // The date shown and changed by the date spinner of whichever entry dialog is open.
+    ShortDate spinnerDate{};
+    // In an edit, the date the entry had when the dialog opened; 0/0/0 for a new entry.
+    ShortDate editedEntryDate{};
 
     // 1-based selection of the memorized list; 0 when the list is empty.
     int memorizedSelection = 1;

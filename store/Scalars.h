@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace tjr {
@@ -37,6 +38,13 @@ template <std::size_t N> struct ShortString {
 
     // The counted characters; a length byte above N (which the load rejects) is read as N.
     std::string_view view() const { return {text, std::min<std::size_t>(length, N)}; }
+    // All N characters as shown and compared: the counted ones, and blanks for whatever bytes a file
+    // holds beyond them.
+    std::string padded() const {
+        std::string all(view());
+        all.resize(N, ' ');
+        return all;
+    }
     // Stores at most N characters and clears the rest of the field.
     void assign(std::string_view value) {
         const std::size_t count = std::min(value.size(), N);

@@ -1,0 +1,44 @@
+#include "register/DeleteEntry.h"
+
+#include "common/MessageBoxes.h"
+#include "common/PreparedMessage.h"
+#include "common/TrimSpaces.h"
+#include "platform/api/Window.h"
+#include "register/RegisterView.h"
+#include "shell/ProgramState.h"
+#include "store/AccountData.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tjr {
+
+namespace {
+
+constexpr int kPreparedQuestion = 0;
+
+void RemoveEntry(AccountRecord& account, int n) {
+    for (int j = n; j < account.entryCount; ++j)
+        account.entry(j) = account.entry(j + 1);
+    account.entry(account.entryCount) = RegisterEntry{};
+    --account.entryCount;
+}
+
+} // namespace
+
+void DeleteSelectedEntry() {
+    const int selected = program.selectedRow;
+    const std::string description(TrimSpaces(workingCopy.entry(selected).description.padded()));
+    PrepareMessage("Delete", "Delete " + description + "?");
+    if (!AskOkCancel(kPreparedQuestion)) return;
+    RemoveEntry(workingCopy, selected);
+    if (program.selectedRow > workingCopy.entryCount) --program.selectedRow;
+    const int rows = program.registerLayout.rowsPerPage;
+    if (program.topRow > 1 && program.topRow + rows - 1 > program.selectedRow) --program.topRow;
+    CopyWorkingCopyToSlot(program.currentAccount);
+    RecomputeBalances();
+    KeepSelectionVisible();
+    plat::InvalidateRect(program.mainWindow, nullptr, false);
+}
+
+} // namespace tjr

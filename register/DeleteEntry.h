@@ -1,0 +1,8 @@
+// Deleting the register's selected entry, after asking.
+#pragma once
+
+namespace tjr {
+
+void DeleteSelectedEntry();
+
+} // namespace tjr
