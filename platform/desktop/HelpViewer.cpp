@@ -213,8 +213,8 @@ void Follow(Wnd w, ViewerState& s, int link) {
 // A letter chooses the button it is underlined in; true when one has it, enabled or not.
 bool PressButtonOfLetter(Wnd w, int code) {
     for (Wnd button : GetChildren(w)) {
-        if (button == State(w)->scrollBar || controls::ParseMnemonic(GetWindowText(button)).key() != code)
-            continue;
+        bool isButton = GetClassName(button) == controlclass::Button;
+        if (!isButton || controls::ParseMnemonic(GetWindowText(button)).key() != code) continue;
         if (IsWindowEnabled(button)) SendMessage(button, buttonmsg::Click);
         return true;
     }
