@@ -8,9 +8,9 @@ namespace tjr {
 
 std::vector<plat::DialogTemplate> AllDialogTemplates() {
     return {
-        PasswordTemplate(),      PasswordConfirmTemplate(), AboutBoxTemplate(),
-        CreateAccountTemplate(), AccountAdminTemplate(),    AccountColorsTemplate(),
-        PermissionsTemplate(),   OptionsTemplate(),         DepositWithdrawTemplate(),
+        PasswordTemplate(),        PasswordConfirmTemplate(), AboutBoxTemplate(),    CreateAccountTemplate(),
+        AccountAdminTemplate(),    AccountColorsTemplate(),   PermissionsTemplate(), OptionsTemplate(),
+        DepositWithdrawTemplate(), RecallListTemplate(),
     };
 }
 

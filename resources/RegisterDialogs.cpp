@@ -45,4 +45,16 @@ plat::DialogTemplate DepositWithdrawTemplate() {
     return t;
 }
 
+plat::DialogTemplate RecallListTemplate() {
+    using namespace recalllist;
+    plat::DialogTemplate t =
+        ModalDialogTemplate("RECALL_LIST", "Select from Memorized List", {34, 18, 111, 105});
+    t.items = {
+        ListBox(kList, {6, 6, 99, 72}),
+        DefaultButton("OK", 1, {5, 84, 48, 17}),
+        PushButton("Cancel", 2, {58, 84, 48, 17}),
+    };
+    return t;
+}
+
 } // namespace tjr

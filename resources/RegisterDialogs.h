@@ -1,4 +1,5 @@
-// The dialog template of the register's transaction dialog, on which the goal editor runs too.
+// The dialog templates of the register: the transaction dialog, on which the goal editor runs too, and
+// the list that offers memorized transactions to recall into it.
 #pragma once
 
 #include "platform/api/Dialog.h"
@@ -26,5 +27,11 @@ inline constexpr int kWithdrawIcon = 711;
 } // namespace depositwithdraw
 
 plat::DialogTemplate DepositWithdrawTemplate();
+
+namespace recalllist {
+inline constexpr int kList = 351;
+} // namespace recalllist
+
+plat::DialogTemplate RecallListTemplate();
 
 } // namespace tjr
