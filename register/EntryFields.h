@@ -1,0 +1,40 @@
+// The description (151) and amount (154) fields of the transaction dialog: how a stored entry shows in them,
+// and the reading of what was typed, with the message and the focus on the field that is refused.
+#pragma once
+
+#include "platform/api/Handles.h"
+#include "store/Entries.h"
+#include "store/Scalars.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace tjr {
+
+// How far the amount field is read: enough for "99999.99".
+inline constexpr std::size_t kAmountFieldLength = 8;
+
+// The description as an entry field shows it: without its trailing blanks. Bytes beyond its length
+// count as blanks, whatever a damaged or foreign file left there.
+std::string DescriptionFieldText(const Description& description);
+// An amount as an entry field shows it: units, a point and two decimals, no thousands separator
+// (1250 cents show as "12.50").
+std::string AmountFieldText(Amount cents);
+
+// Puts the focus into the field with all of its text selected, so the next key replaces it.
+void FocusAndSelectField(plat::Wnd dialog, int id);
+// The field's text as far as `maxChars` characters reach; what was typed beyond is ignored.
+std::string ReadFieldText(plat::Wnd dialog, int id, std::size_t maxChars);
+
+struct TypedEntry {
+    Description description; // padded with blanks to 25 characters
+    Amount amount = 0;
+};
+
+// Reads the description (25 characters) and the amount (8). A blank description (error 15) or an
+// amount that is blank, not a number, negative or above 99,999.99 (15, 12, 13, 14) shows its message,
+// selects the offending field and gives nothing.
+std::optional<TypedEntry> ReadTypedEntry(plat::Wnd dialog);
+
+} // namespace tjr
