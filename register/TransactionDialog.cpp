@@ -1,0 +1,225 @@
+#include "register/TransactionDialog.h"
+
+#include "common/CurrentWindow.h"
+#include "common/DialogPlumbing.h"
+#include "common/MessageBoxes.h"
+#include "common/PreparedMessage.h"
+#include "common/ProgramDialog.h"
+#include "platform/api/Dialog.h"
+#include "platform/api/Window.h"
+#include "register/AccessoryButtons.h"
+#include "register/DateSpinner.h"
+#include "register/EntryFields.h"
+#include "register/EntryPlacement.h"
+#include "register/RecallList.h"
+#include "register/RegisterView.h"
+#include "resources/RegisterDialogs.h"
+#include "shell/ProgramState.h"
+#include "store/AccountData.h"
+#include "store/Limits.h"
+
+#include <string>
+
+namespace tjr {
+
+namespace {
+
+using namespace depositwithdraw;
+
+constexpr int kTransactionHelpTopic = 29;
+constexpr int kStored = 1;
+constexpr int kCancelled = 2;
+
+bool Editing() {
+    return program.entryDialogMode == kEditEntry;
+}
+
+const RegisterEntry& EditedEntry() {
+    return workingCopy.entry(program.selectedRow);
+}
+
+void ShowControl(plat::Wnd dialog, int id, bool show) {
+    plat::ShowWindow(plat::GetControl(dialog, id), show ? plat::Show::Normal : plat::Show::Hide);
+}
+
+void SetCaption(plat::Wnd dialog) {
+    if (Editing()) {
+        plat::SetWindowText(dialog, "Edit");
+    } else if (program.entryDialogMode == kNewWithdrawal) {
+        plat::SetWindowText(dialog, "Withdraw");
+    }
+}
+
+void ShowModeIcon(plat::Wnd dialog) {
+    const int icon = Editing()                                   ? kEditIcon
+                     : program.entryDialogMode == kNewWithdrawal ? kWithdrawIcon
+                                                                 : kDepositIcon;
+    ShowControl(dialog, icon, true);
+}
+
+void Open(plat::Wnd dialog) {
+    SetCaption(dialog);
+    FitControlToText(kDescriptionField, FitAlignment::LeftKept, kDescriptionLength, 1);
+    FitControlToText(kAmountField, FitAlignment::LeftKept, int(kAmountFieldLength), 1);
+    SetUpDateSpinner();
+    program.spinnerDate = Editing() ? EditedEntry().date : program.today;
+    ShowSpinnerDate();
+    program.editedEntryDate = Editing() ? program.spinnerDate : ShortDate{0, 0, 0};
+    if (Editing()) {
+        plat::SetControlText(dialog, kDescriptionField, DescriptionFieldText(EditedEntry().description));
+        plat::SetControlText(dialog, kAmountField, AmountFieldText(EditedEntry().amount));
+    }
+    CreateAccessoryButtons(dialog, false);
+    ShowControl(dialog, kToolPlaceholder, false);
+    ShowModeIcon(dialog);
+}
+
+// The light-grey band behind the buttons, drawn in the band's own coordinates from (0, 1) to its size.
+void PaintLowerBand(plat::Wnd dialog) {
+    plat::PaintDC dc(dialog);
+    const plat::Rect band = GetControlRect(kLowerBand);
+    dc.selectPen(plat::stock::BlackPen);
+    dc.selectBrush(plat::stock::LightGrayBrush);
+    dc.rectangle(band.left, band.top + 1, band.right, band.bottom);
+}
+
+// Nested dialogs and boxes come and go around here: the hook must serve the innermost one, and the
+// dialog is repainted afterwards where they covered it.
+template <typename Nested> void AroundNested(plat::Wnd dialog, Nested nested) {
+    RemoveHelpHook();
+    nested();
+    SetCurrentWindow(dialog);
+    InstallHelpHook();
+    plat::InvalidateRect(dialog, nullptr, false);
+}
+
+void Recall(plat::Wnd dialog) {
+    plat::SetFocus(plat::GetControl(dialog, kDescriptionField));
+    const std::string typed = ReadFieldText(dialog, kDescriptionField, kDescriptionLength);
+    AroundNested(dialog, [&] { RecallMemorized(typed); });
+}
+
+// The month calendar is supplied with the accessories; until then the calendar button moves the focus
+// and passes the hook around an empty hand-over point.
+void ShowCalendarHandOver() {}
+
+// The calculator is started by the accessories; until then the calculator button only moves the focus.
+void StartCalculatorHandOver() {}
+
+void OpenCalendar(plat::Wnd dialog) {
+    plat::SetFocus(plat::GetControl(dialog, kDescriptionField));
+    AroundNested(dialog, ShowCalendarHandOver);
+}
+
+void OpenCalculator(plat::Wnd dialog) {
+    plat::SetFocus(plat::GetControl(dialog, kAmountField));
+    StartCalculatorHandOver();
+}
+
+// The data file accepts no opening balance beyond 99,999.99 either way, so a fold that would pass it
+// is refused rather than leaving a register that cannot be saved and loaded again.
+void ShowRegisterFull(plat::Wnd dialog) {
+    PrepareMessage("Error", "The register of " + std::string(workingCopy.name.view()) +
+                                " is full and its oldest entry cannot be folded into the opening balance. "
+                                "Delete some old entries.");
+    ShowError(0);
+    FocusAndSelectField(dialog, kAmountField);
+}
+
+EntryToStore EntryFrom(const TypedEntry& typed) {
+    EntryToStore store;
+    store.entry = RegisterEntry{};
+    store.entry.kind = Editing() ? EditedEntry().kind : std::uint8_t(program.entryDialogMode);
+    store.entry.date = program.spinnerDate;
+    store.entry.description = typed.description;
+    store.entry.amount = typed.amount;
+    store.editedRow = Editing() ? program.selectedRow : 0;
+    store.editedEntryDate = program.editedEntryDate;
+    return store;
+}
+
+void ShowStoredEntry(int row) {
+    MarkSelection(false);
+    program.selectedRow = std::uint16_t(row);
+    CopyWorkingCopyToSlot(program.currentAccount);
+    RecomputeBalances();
+    KeepSelectionVisible();
+    PaintRegisterRows();
+    MarkSelection(true);
+}
+
+void Accept(plat::Wnd dialog) {
+    const std::optional<TypedEntry> typed = ReadTypedEntry(dialog);
+    if (!typed) return;
+    const EntryToStore store = EntryFrom(*typed);
+    const std::optional<int> row = StoreRegisterEntry(workingCopy, store);
+    if (!row) {
+        ShowRegisterFull(dialog);
+        return;
+    }
+    program.entryDialogMode = store.entry.kind;
+    ShowStoredEntry(*row);
+    RemoveHelpHook();
+    plat::EndDialog(dialog, kStored);
+}
+
+void HandleCommand(plat::Wnd dialog, int command) {
+    switch (command) {
+    case 1:
+        Accept(dialog);
+        break;
+    case 2:
+        RemoveHelpHook();
+        plat::EndDialog(dialog, kCancelled);
+        break;
+    case kRecallButton:
+        Recall(dialog);
+        break;
+    case kCalendarButtonId:
+        OpenCalendar(dialog);
+        break;
+    case kCalculatorButtonId:
+        OpenCalculator(dialog);
+        break;
+    }
+}
+
+bool TransactionProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    HandleDateSpinner(dialog, id, p1, p2);
+    switch (id) {
+    case plat::msg::InitDialog:
+        // The dialog manager then focuses the first tab stop, the description, with its text selected.
+        Open(dialog);
+        return false;
+    case plat::msg::DrawItem:
+        DrawAccessoryButton(dialog, false, *reinterpret_cast<const plat::DrawItemInfo*>(p2));
+        return true;
+    case plat::msg::EraseBackground:
+        // The band is painted over the erased background, so every erase is followed by a paint.
+        plat::InvalidateRect(dialog, nullptr, false);
+        return false;
+    case plat::msg::Paint:
+        PaintLowerBand(dialog);
+        return true;
+    case plat::msg::Command:
+        HandleCommand(dialog, int(plat::LowWord(p1)));
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void RunTransactionDialog() {
+    plat::Wnd opened;
+    RunProgramDialog(DepositWithdrawTemplate(), CurrentWindow(), kTransactionHelpTopic,
+                     [&opened](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+                         opened = dialog;
+                         return TransactionProc(dialog, id, p1, p2);
+                     });
+    if (opened) DestroyAccessoryButtons(opened);
+    SetCurrentWindow(program.mainWindow);
+}
+
+} // namespace tjr
