@@ -6,6 +6,16 @@
 //   deposit=CENTS    one more deposit dated `today` (repeatable: balances beyond one entry's limit)
 //   stored=CENTS     the current balance written, in place of the one the entries give
 //   row=CODE, bar=CODE   the register-row and graph-bar colours (palette codes)
+//   clear            no register entries at all (the balance given stays the opening balance)
+//   opening=CENTS    the opening balance (the balance before entry 1)
+//   entry=KIND/YYMMDD/CENTS/DESCRIPTION   one more register entry, KIND 1 (deposit) or 2 (withdrawal)
+//   fill=COUNT/KIND/YYMMDD/CENTS/DESCRIPTION   COUNT such entries (a full register is 100)
+//   memorized=KIND/CENTS/DESCRIPTION[/FREQUENCY/NEXTYYMMDD]   one more memorized transaction (no
+//                    schedule without FREQUENCY)
+//   goal=YYMMDD/CENTS/DESCRIPTION   one more savings goal
+// Entries, memorized transactions and goals go in the order given (the program keeps them sorted, so
+// give them so) and the current balance follows the entries. Descriptions are padded with blanks to
+// 25 characters; they may hold blanks (quote the argument) but no ':', ',' or '/'.
 //   make-data-file --dump FOLDER   prints the fields of FOLDER's KIDSDATA.TJR (tools/DataFileDump.h).
 #include "store/Balances.h"
 #include "store/DataFile.h"
@@ -13,6 +23,7 @@
 #include "store/PlatformDataFileIo.h"
 #include "tools/DataFileDump.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,13 +63,94 @@ void AddDeposit(tjr::AccountRecord& account, tjr::Amount cents, tjr::ShortDate d
     e.amount = cents;
 }
 
+int Number(const std::vector<std::string>& fields, std::size_t i) {
+    return i < fields.size() ? std::atoi(fields[i].c_str()) : 0;
+}
+
+std::string Text(const std::vector<std::string>& fields, std::size_t i) {
+    return i < fields.size() ? fields[i] : std::string();
+}
+
+// KIND/YYMMDD/CENTS/DESCRIPTION; false when the register is full.
+bool AddEntry(tjr::AccountRecord& account, const std::vector<std::string>& f) {
+    if (account.entryCount >= tjr::kMaxEntries) return false;
+    tjr::RegisterEntry& e = account.entry(account.entryCount + 1);
+    e = tjr::RegisterEntry{};
+    e.kind = std::uint8_t(Number(f, 0));
+    e.date = DateOf(Text(f, 1));
+    e.amount = Number(f, 2);
+    e.description = tjr::PaddedDescription(Text(f, 3));
+    account.entryCount = std::uint16_t(account.entryCount + 1);
+    return true;
+}
+
+// COUNT/KIND/YYMMDD/CENTS/DESCRIPTION
+bool FillEntries(tjr::AccountRecord& account, const std::vector<std::string>& f) {
+    const std::vector<std::string> entry(f.begin() + std::min<std::size_t>(1, f.size()), f.end());
+    for (int i = 0; i < Number(f, 0); ++i) {
+        if (!AddEntry(account, entry)) return false;
+    }
+    return true;
+}
+
+// KIND/CENTS/DESCRIPTION[/FREQUENCY/NEXTYYMMDD]
+bool AddMemorized(tjr::AccountRecord& account, const std::vector<std::string>& f) {
+    if (account.memorizedCount >= tjr::kMaxMemorized) return false;
+    tjr::MemorizedEntry& m = account.memorizedEntry(account.memorizedCount + 1);
+    m = tjr::MemorizedEntry{};
+    m.kind = std::uint8_t(Number(f, 0));
+    m.amount = Number(f, 1);
+    m.description = tjr::PaddedDescription(Text(f, 2));
+    m.frequency = std::uint8_t(Number(f, 3));
+    m.nextDate = f.size() > 4 ? DateOf(f[4]) : tjr::ShortDate{0, 0, 0};
+    ++account.memorizedCount;
+    return true;
+}
+
+// YYMMDD/CENTS/DESCRIPTION
+bool AddGoal(tjr::AccountRecord& account, const std::vector<std::string>& f) {
+    if (account.goalCount >= tjr::kMaxGoals) return false;
+    tjr::GoalEntry& g = account.goal(account.goalCount + 1);
+    g = tjr::GoalEntry{};
+    g.date = DateOf(Text(f, 0));
+    g.amount = Number(f, 1);
+    g.description = tjr::PaddedDescription(Text(f, 2));
+    ++account.goalCount;
+    return true;
+}
+
+// The flags that add records; false for another flag or when the records are full.
+bool AddRecords(tjr::AccountRecord& account, const std::string& name, const std::string& value, bool& known) {
+    const std::vector<std::string> fields = Split(value, '/');
+    known = true;
+    if (name == "entry") return AddEntry(account, fields);
+    if (name == "fill") return FillEntries(account, fields);
+    if (name == "memorized") return AddMemorized(account, fields);
+    if (name == "goal") return AddGoal(account, fields);
+    known = false;
+    return false;
+}
+
 // Applies an account's flags after its balance was computed; false for an unknown flag.
 bool ApplyFlags(tjr::AccountRecord& account, const std::string& flags, tjr::ShortDate today) {
     for (const std::string& flag : Split(flags, ',')) {
         std::size_t eq = flag.find('=');
         std::string name = flag.substr(0, eq);
-        tjr::Amount cents = eq == std::string::npos ? 0 : std::atoi(flag.c_str() + eq + 1);
-        if (name == "hide") {
+        std::string value = eq == std::string::npos ? std::string() : flag.substr(eq + 1);
+        tjr::Amount cents = std::atoi(value.c_str());
+        bool known = false;
+        if (AddRecords(account, name, value, known)) {
+            account.currentBalance = tjr::ComputeCurrentBalance(account);
+        } else if (known) {
+            std::fprintf(stderr, "make-data-file: no room for %s\n", flag.c_str());
+            return false;
+        } else if (name == "clear") {
+            account.openingBalance = account.currentBalance;
+            account.entryCount = 0;
+        } else if (name == "opening") {
+            account.openingBalance = cents;
+            account.currentBalance = tjr::ComputeCurrentBalance(account);
+        } else if (name == "hide") {
             account.hideBalance = 1;
         } else if (name == "deposit") {
             AddDeposit(account, cents, today);
