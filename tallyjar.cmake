@@ -72,8 +72,12 @@ endif()
 if(benchmark_FOUND)
   add_executable(tallyjar_common_bench ${CMAKE_CURRENT_LIST_DIR}/tests/store/bench/DataFileBenchmark.cpp)
   target_link_libraries(tallyjar_common_bench PRIVATE tallyjar_common benchmark::benchmark)
+  # A full repaint of the register screen with 100 entries and a scroll by one line.
+  add_executable(register_bench ${CMAKE_CURRENT_LIST_DIR}/tests/register/bench/RegisterBenchmark.cpp)
+  target_link_libraries(register_bench PRIVATE tallyjar_screens benchmark::benchmark)
 else()
-  tallyjar_listed_without_target(${CMAKE_CURRENT_LIST_DIR}/tests/store/bench/DataFileBenchmark.cpp)
+  tallyjar_listed_without_target(${CMAKE_CURRENT_LIST_DIR}/tests/store/bench/DataFileBenchmark.cpp
+                                 ${CMAKE_CURRENT_LIST_DIR}/tests/register/bench/RegisterBenchmark.cpp)
 endif()
 
 # A small tool that writes data files for tests and for a first run.

@@ -7,6 +7,7 @@
 #include "platform/api/Resources.h"
 #include "platform/api/Window.h"
 #include "register/ButtonFaces.h"
+#include "register/ToolbarIcons.h"
 #include "shell/ProgramState.h"
 
 namespace tjr {
@@ -59,7 +60,7 @@ void DrawAccessoryButton(plat::Wnd, bool, const plat::DrawItemInfo& request) {
     const plat::Rect r = request.rect;
     DrawButtonFace(*request.dc, r, face);
     const int inset = face == ButtonFace::Pressed ? 5 : 3;
-    request.dc->drawBitmap(r.left + inset, r.top + inset, plat::LoadIcon(icon));
+    request.dc->drawBitmap(r.left + inset, r.top + inset, ToolbarIcon(icon));
 }
 
 } // namespace tjr

@@ -12,6 +12,7 @@
 #include "register/RegisterColors.h"
 #include "register/RegisterView.h"
 #include "register/Toolbar.h"
+#include "register/ToolbarIcons.h"
 #include "register/TransactionDialog.h"
 #include "shell/HelpMenu.h"
 #include "shell/MainMenuScreen.h"
@@ -78,6 +79,7 @@ void EnterRegister() {
 
 void CreateRegisterControls(bool create) {
     if (create) {
+        LoadToolbarIcons();
         CreateRegisterScrollBar();
         CreateAccessoryButtons(program.mainWindow, true);
         CreateToolButtons();
@@ -88,6 +90,7 @@ void CreateRegisterControls(bool create) {
     DestroyToolButtons();
     DestroyScreenButton(program.exitButton);
     DestroyScreenButton(program.registerScrollBar);
+    ReleaseToolbarIcons();
 }
 
 void RegisterHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {

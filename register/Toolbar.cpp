@@ -4,6 +4,7 @@
 #include "platform/api/Resources.h"
 #include "platform/api/Window.h"
 #include "register/ButtonFaces.h"
+#include "register/ToolbarIcons.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
 
@@ -90,7 +91,7 @@ void DrawToolButton(const plat::DrawItemInfo& request) {
     const int w = r.width();
     const int shift = face == ButtonFace::Pressed ? 2 : 0;
     const int m = (h - 32) / 2 + shift;
-    dc.drawBitmap(r.left + m, r.top + m, plat::LoadIcon(b->icon));
+    dc.drawBitmap(r.left + m, r.top + m, ToolbarIcon(b->icon));
     dc.selectFont(plat::StockFont::System);
     dc.setBackgroundMode(plat::BackgroundMode::Opaque);
     dc.setBackgroundColor(plat::Rgb(192, 192, 192));

@@ -85,6 +85,8 @@ struct RegisterColors {
     plat::Pen barPen;
 };
 
+inline constexpr std::size_t kToolbarIconCount = 8;
+
 inline constexpr int kNewDeposit = 1;
 inline constexpr int kNewWithdrawal = 2;
 inline constexpr int kEditEntry = 3;
@@ -132,6 +134,8 @@ struct ProgramState {
     RegisterColors registerColors;
     // The register's child windows while its screen is open (the toolbar's buttons are looked up by id).
     plat::Wnd registerScrollBar;
+    // The toolbar's and the accessory buttons' icons, decoded while the register screen is open.
+    std::array<plat::Bitmap, kToolbarIconCount> toolbarIcons;
 
     // What the entry dialog opened by the register does: kNewDeposit, kNewWithdrawal or kEditEntry (the
     // entry selectedRow).

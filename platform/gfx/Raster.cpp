@@ -92,8 +92,12 @@ void blit(Image& target, Point destination, const Image& source, const Rect& sou
     for (int y = to.top; y < to.bottom; ++y) {
         const std::uint32_t* in = pixels.row(int(y - shiftY)) + (to.left - shiftX);
         std::uint32_t* out = target.row(y) + to.left;
+        if (!transparent) {
+            std::copy_n(in, to.width(), out);
+            continue;
+        }
         for (int x = 0; x < to.width(); ++x) {
-            if (!transparent || (in[x] >> 24) != 0) out[x] = in[x];
+            if ((in[x] >> 24) != 0) out[x] = in[x];
         }
     }
 }

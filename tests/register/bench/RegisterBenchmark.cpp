@@ -1,0 +1,144 @@
+// The register screen of an account with 100 entries, in a headless session: a full repaint of the main
+// window (the grid, the rows, the balance box, the mark and every toolbar button) composed into the
+// screen, and a scroll by one line. Goal: at most 0.5 ms each.
+#include "platform/api/Keys.h"
+#include "platform/frontend/Headless.h"
+#include "platform/gfx/Font.h"
+#include "platform/wm/Session.h"
+#include "register/RegisterScreen.h"
+#include "register/RegisterView.h"
+#include "resources/Pictures.h"
+#include "shell/Metrics.h"
+#include "shell/ProgramState.h"
+#include "shell/SharedDrawing.h"
+#include "store/AccountData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace tjr;
+
+plat::LResult MainWindowProc(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    if (id == plat::msg::Paint) {
+        PaintRegister();
+        return 0;
+    }
+    if (id == plat::msg::DrawItem || id == plat::msg::VScroll) RegisterHandler(id, p1, p2);
+    return plat::DefaultWindowProc(w, id, p1, p2);
+}
+
+// A full register of alternating deposits and withdrawals, its balance going below zero.
+void GiveFullRegister() {
+    dataImage.header.accountCount = 1;
+    AccountRecord& a = dataImage.account(1);
+    a.name.assign("Ann");
+    a.childMayUpdate = 1;
+    a.rowColor = 11;
+    a.barColor = 12;
+    a.entryCount = kMaxEntries;
+    for (int j = 1; j <= kMaxEntries; ++j) {
+        RegisterEntry& e = a.entry(j);
+        e.kind = j % 2 ? kDeposit : kWithdrawal;
+        e.amount = j % 2 ? 1000 : 1250;
+        e.date = {26, std::uint8_t(1 + (j - 1) / 28 % 12), std::uint8_t(1 + (j - 1) % 28)};
+        e.description.assign("Entry number " + std::to_string(j));
+    }
+    program.currentAccount = 1;
+    program.today = {27, 1, 1};
+}
+
+int PaintEverything(plat::wm::Session& session) {
+    int paints = 0;
+    plat::Message m;
+    while (session.peekMessage(m, true)) {
+        paints += m.id == plat::msg::Paint;
+        plat::DispatchMessage(m);
+    }
+    return paints;
+}
+
+class RegisterScreen {
+public:
+    RegisterScreen() : session_(plat::Size{640, 480}, frontend_) {
+        RegisterTallyjarPictures();
+        plat::WindowClass c;
+        c.name = "RegisterBench";
+        c.procedure = MainWindowProc;
+        c.background = plat::stock::LightGrayBrush;
+        plat::RegisterWindowClass(c);
+        plat::CreateParams p;
+        p.className = c.name;
+        p.text = "Ann";
+        p.style = plat::style::Overlapped | plat::style::Visible;
+        p.rect = {0, 0, 640, 480};
+        program.mainWindow = plat::CreateWindow(p);
+        MeasureScreen(program.mainWindow);
+        ComputeRegisterLayout();
+        CreateSharedDrawing(program.metrics.windowColor);
+        GiveFullRegister();
+        program.mode = kRegisterMode;
+        EnterRegister();
+        PaintEverything(session_);
+    }
+    plat::wm::Session& session() { return session_; }
+
+private:
+    plat::frontend::HeadlessFrontend frontend_;
+    plat::wm::Session session_;
+};
+
+void Compose(plat::wm::Session& session, plat::gfx::Image& band) {
+    for (int top = 0; top < 480; top += band.height()) {
+        session.composeBand(top, band);
+        benchmark::DoNotOptimize(band.pixels().data());
+    }
+}
+
+bool LoadFonts(benchmark::State& state) {
+    std::string error;
+    if (plat::gfx::loadStockFonts(error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
+void FullRepaint(benchmark::State& state) {
+    if (!LoadFonts(state)) return;
+    RegisterScreen screen;
+    plat::gfx::Image band(640, 16); // composed a band at a time, as the real window's front end does
+    int paints = 0;
+    for (auto _ : state) {
+        plat::InvalidateRect(program.mainWindow, nullptr, true);
+        paints = PaintEverything(screen.session());
+        Compose(screen.session(), band);
+    }
+    state.counters["windows_painted"] = paints;
+    state.SetLabel("goal: 0.5 ms");
+}
+BENCHMARK(FullRepaint)->Unit(benchmark::kMicrosecond);
+
+// One line down and back up by turns: each repaints the rows and moves the mark.
+void ScrollByOneLine(benchmark::State& state) {
+    if (!LoadFonts(state)) return;
+    RegisterScreen screen;
+    ResetRegisterView();
+    plat::gfx::Image band(640, 16);
+    bool down = false;
+    program.topRow = 50;
+    program.selectedRow = 50;
+    for (auto _ : state) {
+        down = !down;
+        RegisterScroll(down ? plat::scroll::LineDown : plat::scroll::LineUp, 0);
+        PaintEverything(screen.session());
+        Compose(screen.session(), band);
+    }
+    state.SetLabel("goal: 0.5 ms");
+}
+BENCHMARK(ScrollByOneLine)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
