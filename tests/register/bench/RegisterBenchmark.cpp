@@ -1,7 +1,9 @@
 // The register screen of an account with 100 entries, in a headless session: a full repaint of the main
 // window (the grid, the rows, the balance box, the mark and every toolbar button) composed into the
-// screen, and a scroll by one line. Goal: at most 0.5 ms each.
+// screen, and a scroll by one line (goal: at most 0.5 ms each); and the transaction dialog opened by the
+// Deposit or Withdraw button, filled in and closed with OK, until the rows are repainted (goal: 5 ms).
 #include "platform/api/Keys.h"
+#include "platform/frontend/Frontend.h"
 #include "platform/frontend/Headless.h"
 #include "platform/gfx/Font.h"
 #include "platform/wm/Session.h"
@@ -15,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,6 +89,7 @@ public:
         PaintEverything(session_);
     }
     plat::wm::Session& session() { return session_; }
+    plat::frontend::HeadlessFrontend& frontend() { return frontend_; }
 
 private:
     plat::frontend::HeadlessFrontend frontend_;
@@ -138,6 +143,52 @@ void ScrollByOneLine(benchmark::State& state) {
     state.SetLabel("goal: 0.5 ms");
 }
 BENCHMARK(ScrollByOneLine)->Unit(benchmark::kMicrosecond);
+
+// What a user does in the dialog, one step each time the program waits for input: a description, Tab,
+// an amount and Enter.
+std::deque<std::function<void(plat::frontend::InputSink&)>> FillInTheDialog() {
+    auto press = [](int key) {
+        return [key](plat::frontend::InputSink& s) {
+            s.key(key, true);
+            s.key(key, false);
+        };
+    };
+    return {[](plat::frontend::InputSink& s) { s.character('A'); }, press(plat::key::Tab),
+            [](plat::frontend::InputSink& s) { s.character('1'); }, press(plat::key::Enter)};
+}
+
+// Deposits and withdrawals by turns, so that folding the oldest entry never takes the opening balance
+// anywhere near its bound.
+void TransactionDialogWithOk(benchmark::State& state) {
+    if (!LoadFonts(state)) return;
+    RegisterScreen screen;
+    std::deque<std::function<void(plat::frontend::InputSink&)>> steps;
+    bool stuck = false;
+    screen.frontend().setDriver([&steps, &stuck](plat::frontend::InputSink& sink) {
+        if (steps.empty()) {
+            stuck = true; // a box nobody answers: end the run rather than wait for ever
+            sink.key(plat::key::Escape, true);
+            sink.key(plat::key::Escape, false);
+            return;
+        }
+        auto step = std::move(steps.front());
+        steps.pop_front();
+        step(sink);
+    });
+    bool deposit = false;
+    for (auto _ : state) {
+        deposit = !deposit;
+        steps = FillInTheDialog();
+        RegisterCommand(deposit ? 332 : 333);
+        PaintEverything(screen.session());
+        if (stuck) break;
+    }
+    if (stuck) state.SkipWithError("the dialog waited for more than it was given");
+    // Each OK stores a new entry: the last one is selected and has the description typed.
+    state.counters["stored"] = workingCopy.entry(program.selectedRow).description.view().starts_with("A");
+    state.SetLabel("goal: 5 ms");
+}
+BENCHMARK(TransactionDialogWithOk)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
