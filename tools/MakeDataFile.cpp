@@ -3,6 +3,7 @@
 //                  [account=NAME:BALANCE_CENTS[:PASSWORD[:FLAG,...]]]...
 // Each account starts as a new account does: one "Starting Balance" entry dated `today`. Flags:
 //   hide             the balance is hidden on the main menu screen
+//   noupdate         the child may not change the account (only the supervisor may)
 //   deposit=CENTS    one more deposit dated `today` (repeatable: balances beyond one entry's limit)
 //   stored=CENTS     the current balance written, in place of the one the entries give
 //   row=CODE, bar=CODE   the register-row and graph-bar colours (palette codes)
@@ -152,6 +153,8 @@ bool ApplyFlags(tjr::AccountRecord& account, const std::string& flags, tjr::Shor
             account.currentBalance = tjr::ComputeCurrentBalance(account);
         } else if (name == "hide") {
             account.hideBalance = 1;
+        } else if (name == "noupdate") {
+            account.childMayUpdate = 0;
         } else if (name == "deposit") {
             AddDeposit(account, cents, today);
             account.currentBalance = tjr::ComputeCurrentBalance(account);
