@@ -1,35 +1,31 @@
 #include "register/ButtonFaces.h"
 
+#include "common/DrawLine.h"
 #include "shell/ProgramState.h"
 
 namespace tjr {
 
 namespace {
 
-void Line(plat::DeviceContext& dc, int x1, int y1, int x2, int y2) {
-    dc.moveTo(x1, y1);
-    dc.lineTo(x2, y2);
-}
-
 void DrawRaisedEdges(plat::DeviceContext& dc, int l, int t, int r, int b) {
     {
         plat::PenGuard pen(dc, plat::stock::WhitePen);
-        Line(dc, l + 1, t + 1, r - 1, t + 1);
-        Line(dc, l + 1, t + 2, r - 1, t + 2);
-        Line(dc, l + 1, t + 3, l + 1, b - 1);
-        Line(dc, l + 2, t + 3, l + 2, b - 2);
+        DrawLine(dc, l + 1, t + 1, r - 1, t + 1);
+        DrawLine(dc, l + 1, t + 2, r - 1, t + 2);
+        DrawLine(dc, l + 1, t + 3, l + 1, b - 1);
+        DrawLine(dc, l + 2, t + 3, l + 2, b - 2);
     }
     plat::PenGuard pen(dc, program.drawing.gridPen);
-    Line(dc, l + 2, b - 2, r - 1, b - 2);
-    Line(dc, l + 3, b - 3, r - 1, b - 3);
-    Line(dc, r - 2, t + 2, r - 2, b - 1);
-    Line(dc, r - 3, t + 3, r - 3, b - 2);
+    DrawLine(dc, l + 2, b - 2, r - 1, b - 2);
+    DrawLine(dc, l + 3, b - 3, r - 1, b - 3);
+    DrawLine(dc, r - 2, t + 2, r - 2, b - 1);
+    DrawLine(dc, r - 3, t + 3, r - 3, b - 2);
 }
 
 void DrawPressedShadow(plat::DeviceContext& dc, int l, int t, int r, int b) {
     plat::PenGuard pen(dc, program.drawing.gridPen);
-    Line(dc, l + 1, t + 1, r - 1, t + 1);
-    Line(dc, l + 1, t + 3, l + 1, b - 1);
+    DrawLine(dc, l + 1, t + 1, r - 1, t + 1);
+    DrawLine(dc, l + 1, t + 3, l + 1, b - 1);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include "register/RegisterView.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
+#include "store/Balances.h"
 
-#include <algorithm>
 #include <string>
 
 namespace tjr {
@@ -16,13 +16,6 @@ namespace tjr {
 namespace {
 
 constexpr int kPreparedQuestion = 0;
-
-void RemoveEntry(AccountRecord& account, int n) {
-    for (int j = n; j < account.entryCount; ++j)
-        account.entry(j) = account.entry(j + 1);
-    account.entry(account.entryCount) = RegisterEntry{};
-    --account.entryCount;
-}
 
 } // namespace
 

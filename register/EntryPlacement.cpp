@@ -17,12 +17,6 @@ RegisterEntry* Slot(AccountRecord& account, int n) {
     return account.entries + (n - 1);
 }
 
-void RemoveEntry(AccountRecord& account, int row) {
-    const int count = account.entryCount;
-    std::copy(Slot(account, row + 1), Slot(account, count + 1), Slot(account, row));
-    account.entryCount = std::uint16_t(count - 1);
-}
-
 Amount OpeningAfterFold(const AccountRecord& account) {
     return Amount(account.openingBalance) + SignedAmount(account.entry(1));
 }

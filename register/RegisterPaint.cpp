@@ -3,6 +3,7 @@
 // mark drawn straight into the window afterwards, over whatever was invalid.
 #include "common/AmountText.h"
 #include "common/DateText.h"
+#include "common/DrawLine.h"
 #include "common/TrimSpaces.h"
 #include "platform/api/Resources.h"
 #include "platform/api/Window.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr plat::Color kNegativeColor = plat::Rgb(128, 0, 0);
 constexpr std::string_view kHeader = "   Date          Description         Withdraw  Deposit    Balance";
 
-void Line(plat::DeviceContext& dc, int x1, int y1, int x2, int y2) {
-    dc.moveTo(x1, y1);
-    dc.lineTo(x2, y2);
-}
-
 // Steps 1 to 5: the outer frame, the line under the header, the row separators and the horizontal
 // edges that make the header band look raised.
 void PaintHorizontalLines(plat::DeviceContext& dc) {
@@ -35,19 +31,19 @@ void PaintHorizontalLines(plat::DeviceContext& dc) {
         plat::PenGuard pen(dc, plat::stock::BlackPen);
         plat::BrushGuard brush(dc, plat::stock::HollowBrush);
         dc.rectangle(g.gridLeft, y[1], g.gridRight + s, y[n] + 1);
-        Line(dc, g.gridLeft, y[2], g.gridRight, y[2]);
+        DrawLine(dc, g.gridLeft, y[2], g.gridRight, y[2]);
     }
     {
         plat::PenGuard pen(dc, program.drawing.gridPen);
         for (int k = 3; k <= n - 1; ++k)
-            Line(dc, g.gridLeft, y[k], g.gridRight, y[k]);
-        Line(dc, g.gridLeft + 1, y[2] - 1, g.gridRight + s - 1, y[2] - 1);
-        Line(dc, g.gridLeft + 1, y[2] - 2, g.gridRight + s - 1, y[2] - 2);
-        Line(dc, g.gridLeft, y[1] - 1, g.gridRight + s, y[1] - 1);
+            DrawLine(dc, g.gridLeft, y[k], g.gridRight, y[k]);
+        DrawLine(dc, g.gridLeft + 1, y[2] - 1, g.gridRight + s - 1, y[2] - 1);
+        DrawLine(dc, g.gridLeft + 1, y[2] - 2, g.gridRight + s - 1, y[2] - 2);
+        DrawLine(dc, g.gridLeft, y[1] - 1, g.gridRight + s, y[1] - 1);
     }
     plat::PenGuard pen(dc, plat::stock::WhitePen);
-    Line(dc, g.gridLeft + 1, y[1] + 1, g.gridRight + s - 1, y[1] + 1);
-    Line(dc, g.gridLeft, y[n] + 1, g.gridRight + s + 1, y[n] + 1);
+    DrawLine(dc, g.gridLeft + 1, y[1] + 1, g.gridRight + s - 1, y[1] + 1);
+    DrawLine(dc, g.gridLeft, y[n] + 1, g.gridRight + s + 1, y[n] + 1);
 }
 
 // Step 6: the rows' fills, white and the row colour by turns.
@@ -69,14 +65,14 @@ void PaintVerticalLines(plat::DeviceContext& dc) {
     {
         plat::PenGuard pen(dc, program.drawing.gridPen);
         for (int x : {g.descriptionX, g.withdrawX, g.depositX, g.balanceX, g.gridRight})
-            Line(dc, x, y[1], x, bottom);
-        Line(dc, g.gridRight + s - 2, y[1] + 2, g.gridRight + s - 2, y[2] - 1);
-        Line(dc, g.gridRight + s - 3, y[1] + 2, g.gridRight + s - 3, y[2] - 1);
-        Line(dc, g.gridLeft - 1, y[1] - 1, g.gridLeft - 1, bottom + 2);
+            DrawLine(dc, x, y[1], x, bottom);
+        DrawLine(dc, g.gridRight + s - 2, y[1] + 2, g.gridRight + s - 2, y[2] - 1);
+        DrawLine(dc, g.gridRight + s - 3, y[1] + 2, g.gridRight + s - 3, y[2] - 1);
+        DrawLine(dc, g.gridLeft - 1, y[1] - 1, g.gridLeft - 1, bottom + 2);
     }
     plat::PenGuard pen(dc, plat::stock::WhitePen);
-    Line(dc, g.gridLeft + 1, y[1] + 2, g.gridLeft + 1, y[2] - 1);
-    Line(dc, g.gridRight + s + 1, y[1] - 1, g.gridRight + s + 1, bottom + 2);
+    DrawLine(dc, g.gridLeft + 1, y[1] + 2, g.gridLeft + 1, y[2] - 1);
+    DrawLine(dc, g.gridRight + s + 1, y[1] - 1, g.gridRight + s + 1, bottom + 2);
 }
 
 // Steps 10 and 11: the header's text and, in supervisor mode, the key.

@@ -1,5 +1,6 @@
 // The selection mark: a double outline around the selected entry's Description cell, drawn straight
 // into the main window, and removed by drawing the row's own colours back over it.
+#include "common/DrawLine.h"
 #include "platform/api/Window.h"
 #include "register/RegisterView.h"
 #include "shell/ProgramState.h"
@@ -7,11 +8,6 @@
 namespace tjr {
 
 namespace {
-
-void Line(plat::DeviceContext& dc, int x1, int y1, int x2, int y2) {
-    dc.moveTo(x1, y1);
-    dc.lineTo(x2, y2);
-}
 
 // The pen of grid row k (between lineY[k] and lineY[k + 1]): rows alternate white and the row colour.
 plat::Pen RowPen(int k) {
@@ -32,9 +28,9 @@ void ShowMark(plat::DeviceContext& dc, int k) {
 // The outer outline's pieces that lie on a neighbouring row, at height `atY`.
 void RemoveOnNeighbour(plat::DeviceContext& dc, int atY) {
     const RegisterLayout& g = program.registerLayout;
-    Line(dc, g.descriptionX - 1, atY, g.descriptionX, atY);
-    Line(dc, g.descriptionX + 1, atY, g.withdrawX, atY);
-    Line(dc, g.withdrawX + 1, atY, g.withdrawX + 2, atY);
+    DrawLine(dc, g.descriptionX - 1, atY, g.descriptionX, atY);
+    DrawLine(dc, g.descriptionX + 1, atY, g.withdrawX, atY);
+    DrawLine(dc, g.withdrawX + 1, atY, g.withdrawX + 2, atY);
 }
 
 // Paints the row's colours back; the grid's own lines at descriptionX and withdrawX stay untouched.
@@ -45,8 +41,8 @@ void RemoveMark(plat::DeviceContext& dc, int k) {
         plat::PenGuard pen(dc, RowPen(k));
         plat::BrushGuard brush(dc, plat::stock::HollowBrush);
         dc.rectangle(g.descriptionX + 1, y[k] + 1, g.withdrawX, y[k + 1]);
-        Line(dc, g.descriptionX - 1, y[k] + 1, g.descriptionX - 1, y[k + 1]);
-        Line(dc, g.withdrawX + 1, y[k] + 1, g.withdrawX + 1, y[k + 1]);
+        DrawLine(dc, g.descriptionX - 1, y[k] + 1, g.descriptionX - 1, y[k + 1]);
+        DrawLine(dc, g.withdrawX + 1, y[k] + 1, g.withdrawX + 1, y[k + 1]);
     }
     plat::PenGuard pen(dc, RowPen(k + 1));
     if (k > 2) RemoveOnNeighbour(dc, y[k] - 1);

@@ -22,13 +22,18 @@ Amount ComputeCurrentBalance(const AccountRecord& account) {
     return ComputeRunningBalances(account, balances);
 }
 
+void RemoveEntry(AccountRecord& account, int n) {
+    const int count = account.entryCount;
+    std::copy(std::begin(account.entries) + n, std::begin(account.entries) + count,
+              std::begin(account.entries) + (n - 1));
+    account.entry(count) = RegisterEntry{};
+    account.entryCount = std::uint16_t(count - 1);
+}
+
 void FoldOldestEntry(AccountRecord& account) {
     if (account.entryCount == 0) return;
     account.openingBalance += SignedAmount(account.entry(1));
-    std::copy(std::begin(account.entries) + 1, std::begin(account.entries) + account.entryCount,
-              std::begin(account.entries));
-    account.entry(account.entryCount) = RegisterEntry{};
-    --account.entryCount;
+    RemoveEntry(account, 1);
 }
 
 } // namespace tjr

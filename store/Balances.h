@@ -21,6 +21,9 @@ Amount ComputeRunningBalances(const AccountRecord& account, std::array<Amount, k
 // The opening balance plus the signed amounts of entries 1..entryCount.
 Amount ComputeCurrentBalance(const AccountRecord& account);
 
+// Removes entry n (1-based): the later entries move down one slot and the freed last slot is cleared.
+void RemoveEntry(AccountRecord& account, int n);
+
 // Removes entry 1 and adds its signed amount to the opening balance, so the balance after the last
 // entry does not change. Called before adding an entry to a full register.
 void FoldOldestEntry(AccountRecord& account);
