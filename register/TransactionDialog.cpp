@@ -2,8 +2,6 @@
 
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
-#include "common/MessageBoxes.h"
-#include "common/PreparedMessage.h"
 #include "common/ProgramDialog.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
@@ -12,6 +10,7 @@
 #include "register/EntryFields.h"
 #include "register/EntryPlacement.h"
 #include "register/RecallList.h"
+#include "register/RegisterFullMessage.h"
 #include "register/RegisterView.h"
 #include "resources/RegisterDialogs.h"
 #include "shell/ProgramState.h"
@@ -116,13 +115,8 @@ void OpenCalculator(plat::Wnd dialog) {
     StartCalculatorHandOver();
 }
 
-// The data file accepts no opening balance beyond 99,999.99 either way, so a fold that would pass it
-// is refused rather than leaving a register that cannot be saved and loaded again.
-void ShowRegisterFull(plat::Wnd dialog) {
-    PrepareMessage("Error", "The register of " + std::string(workingCopy.name.view()) +
-                                " is full and its oldest entry cannot be folded into the opening balance. "
-                                "Delete some old entries.");
-    ShowError(0);
+void RefuseFullRegister(plat::Wnd dialog) {
+    ShowRegisterFull(workingCopy.name.view());
     FocusAndSelectField(dialog, kAmountField);
 }
 
@@ -154,7 +148,7 @@ void Accept(plat::Wnd dialog) {
     const EntryToStore store = EntryFrom(*typed);
     const std::optional<int> row = StoreRegisterEntry(workingCopy, store);
     if (!row) {
-        ShowRegisterFull(dialog);
+        RefuseFullRegister(dialog);
         return;
     }
     program.entryDialogMode = store.entry.kind;

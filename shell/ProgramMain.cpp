@@ -4,6 +4,7 @@
 #include "platform/api/Menu.h"
 #include "platform/api/System.h"
 #include "platform/api/Window.h"
+#include "register/RegisterFullMessage.h"
 #include "register/RegisterView.h"
 #include "resources/Menus.h"
 #include "resources/Pictures.h"
@@ -17,6 +18,8 @@
 #include "shell/Supervisor.h"
 #include "store/AccountData.h"
 #include "store/DataFile.h"
+
+#include <vector>
 
 namespace {
 
@@ -52,16 +55,25 @@ void SetUpSharedObjects() {
 }
 
 // Brings every account's register up to date with its due memorized transactions and balances.
-void BringAccountsUpToDate() {
+// Returns the accounts whose full register stopped a catch-up.
+std::vector<int> BringAccountsUpToDate() {
     using namespace tjr;
+    std::vector<int> stopped;
     for (int i = 1; i <= dataImage.header.accountCount; ++i) {
         program.currentAccount = i;
         CopySlotToWorkingCopy(i);
-        InsertDueMemorized();
+        if (!InsertDueMemorized()) stopped.push_back(i);
         CopyWorkingCopyToSlot(i);
         RecomputeBalances();
         CopyWorkingCopyToSlot(i);
     }
+    return stopped;
+}
+
+// Told once the main window is on the screen, so that each box has the window behind it.
+void ReportStoppedCatchUps(const std::vector<int>& stopped) {
+    for (int account : stopped)
+        tjr::ShowRegisterFull(tjr::dataImage.account(account).name.view());
 }
 
 } // namespace
@@ -84,13 +96,14 @@ int ProgramMain(const plat::StartInfo& start) {
     MeasureScreen(program.mainWindow);
     program.today = ReadToday();
     SetUpSharedObjects();
-    BringAccountsUpToDate();
+    const std::vector<int> stopped = BringAccountsUpToDate();
     plat::MoveWindow(
         program.mainWindow,
         plat::Rect::fromSize(5, 5, program.metrics.windowWidth(), program.metrics.windowHeight()), false);
     CreateAccountButtons();
     plat::ShowWindow(program.mainWindow, start.initialShow);
     plat::UpdateWindow(program.mainWindow);
+    ReportStoppedCatchUps(stopped);
 
     plat::Message m;
     while (plat::GetMessage(m)) {
