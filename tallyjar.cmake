@@ -75,9 +75,13 @@ if(benchmark_FOUND)
   # A full repaint of the register screen with 100 entries and a scroll by one line.
   add_executable(register_bench ${CMAKE_CURRENT_LIST_DIR}/tests/register/bench/RegisterBenchmark.cpp)
   target_link_libraries(register_bench PRIVATE tallyjar_screens benchmark::benchmark)
+  # The catch-up of 20 weekly memorized transactions a year overdue into a full register.
+  add_executable(memorized_bench ${CMAKE_CURRENT_LIST_DIR}/tests/memorized/bench/MemorizedBenchmark.cpp)
+  target_link_libraries(memorized_bench PRIVATE tallyjar_screens benchmark::benchmark)
 else()
   tallyjar_listed_without_target(${CMAKE_CURRENT_LIST_DIR}/tests/store/bench/DataFileBenchmark.cpp
-                                 ${CMAKE_CURRENT_LIST_DIR}/tests/register/bench/RegisterBenchmark.cpp)
+                                 ${CMAKE_CURRENT_LIST_DIR}/tests/register/bench/RegisterBenchmark.cpp
+                                 ${CMAKE_CURRENT_LIST_DIR}/tests/memorized/bench/MemorizedBenchmark.cpp)
 endif()
 
 # A small tool that writes data files for tests and for a first run.

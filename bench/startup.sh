@@ -8,6 +8,7 @@
 # Usage: bench/startup.sh [BUILD_DIR]   (default build/run; needs bench/bare_sdl and the sample program)
 # PROGRAM=FILE measures another program, started in the folder RUN_IN (default: a fresh empty one).
 # ROUNDS (default 5) and RUNS (runs of each program per round, default 10) change the sample size.
+# PREPARE=COMMAND runs before every run of either program, untimed (a command line without shell syntax).
 # On a busy machine, `chrt -f 10 bench/startup.sh` (as root) gives steadier figures: the programs and
 # their X server then run ahead of whatever else the machine is doing.
 set -euo pipefail
@@ -46,8 +47,10 @@ for program in "$bare" "$sample"; do
 done
 
 echo "Start-up: $rounds rounds of $runs runs of each program under Xvfb..."
+prepare=()
+[ -n "${PREPARE:-}" ] && prepare=(--prepare "$PREPARE")
 for round in $(seq "$rounds"); do
-    hyperfine --shell=none --warmup 2 --runs "$runs" --style none --export-json "$work/round$round.json" \
+    hyperfine --shell=none --warmup 2 --runs "$runs" --style none "${prepare[@]}" --export-json "$work/round$round.json" \
         --command-name bare_sdl "$bare" --command-name "$program_name" "$sample" >/dev/null 2>>"$work/hyperfine.err"
 done
 # All run times of one command over every round, in milliseconds, sorted.
@@ -61,6 +64,7 @@ for _ in 1 2 3 4 5; do
     for name in bare sample; do
         program=$bare
         [ "$name" = sample ] && program=$sample
+        [ -n "${PREPARE:-}" ] && $PREPARE
         /usr/bin/time -f "%M" -o "$work/time.out" "$program"
         tail -1 "$work/time.out" >>"$work/$name.kb"
     done
