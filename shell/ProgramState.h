@@ -87,6 +87,9 @@ struct RegisterColors {
 
 inline constexpr std::size_t kToolbarIconCount = 8;
 
+// The savings graph's weeks: today and each of the next 52.
+inline constexpr int kProjectionWeeks = 53;
+
 inline constexpr int kNewDeposit = 1;
 inline constexpr int kNewWithdrawal = 2;
 inline constexpr int kEditEntry = 3;
@@ -149,6 +152,8 @@ struct ProgramState {
     int memorizedSelection = 1;
     // 1-based selection of the goals list; 0 when the list is empty.
     int goalSelection = 1;
+    // The projected balance today + 7 x w days, w = 0..52; computed afresh for each graph and report.
+    std::array<Amount, kProjectionWeeks> weeklyProjection{};
 };
 
 extern ProgramState program;
