@@ -36,4 +36,8 @@ struct GraphLayout {
 
 void DrawSavingsGraph(GraphLayout& layout);
 
+// The scale index a drawing of the layout's bars chooses when it has none: the first step greater than
+// the value one band must hold, or the largest.
+std::uint8_t ChosenScaleIndex(const GraphLayout& layout);
+
 } // namespace tjr
