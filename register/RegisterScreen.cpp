@@ -3,6 +3,7 @@
 #include "register/RegisterScreen.h"
 
 #include "common/MessageBoxes.h"
+#include "goals/GraphDialog.h"
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
@@ -133,8 +134,11 @@ void RegisterCommand(int id) {
     case kDeleteButtonId:
         DeleteSelectedEntry();
         break;
+    case kGraphButtonId:
+        ShowGraph();
+        break;
     default:
-        // Goals, Graph, the calendar, the calculator, Print and Memorized open with their own screens.
+        // Goals, the calendar, the calculator, Print and Memorized open with their own screens.
         RunHelpMenuCommand(id);
         break;
     }

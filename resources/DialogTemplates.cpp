@@ -1,6 +1,7 @@
 #include "resources/DialogTemplates.h"
 
 #include "resources/AdminDialogs.h"
+#include "resources/GraphDialogs.h"
 #include "resources/PrintDialogs.h"
 #include "resources/RegisterDialogs.h"
 #include "resources/ShellDialogs.h"
@@ -11,7 +12,7 @@ std::vector<plat::DialogTemplate> AllDialogTemplates() {
     return {
         PasswordTemplate(),        PasswordConfirmTemplate(), AboutBoxTemplate(),    CreateAccountTemplate(),
         AccountAdminTemplate(),    AccountColorsTemplate(),   PermissionsTemplate(), OptionsTemplate(),
-        DepositWithdrawTemplate(), RecallListTemplate(),      PrintAbortTemplate(),
+        DepositWithdrawTemplate(), RecallListTemplate(),      PrintAbortTemplate(),  GraphTemplate(),
     };
 }
 

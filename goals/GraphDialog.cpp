@@ -1,0 +1,152 @@
+#include "goals/GraphDialog.h"
+
+#include "common/AmountText.h"
+#include "common/CurrentWindow.h"
+#include "common/DateText.h"
+#include "common/DialogPlumbing.h"
+#include "common/ProgramDialog.h"
+#include "goals/SavingsGraph.h"
+#include "goals/WeeklyProjection.h"
+#include "platform/api/Dialog.h"
+#include "platform/api/ListBox.h"
+#include "platform/api/Window.h"
+#include "resources/GraphDialogs.h"
+#include "shell/ProgramState.h"
+#include "store/AccountData.h"
+
+#include <string>
+
+namespace tjr {
+
+namespace {
+
+using namespace graph;
+
+constexpr int kGraphHelpTopic = 34;
+constexpr int kListCells = 20;
+
+std::string WeekLine(int week) {
+    const ShortDate date = WeekDate(program.today, week);
+    return FormatDate(date.month, date.day, date.year) +
+           FormatAmount(program.weeklyProjection[std::size_t(week)]);
+}
+
+void FillWeekList(plat::Wnd dialog) {
+    plat::SendControlMessage(dialog, kList, plat::msg::SetRedraw, 0);
+    for (int w = 0; w < kProjectionWeeks; ++w)
+        plat::ListAddString(dialog, kList, WeekLine(w));
+    plat::SendControlMessage(dialog, kList, plat::msg::SetRedraw, 1);
+    plat::ListSetCurSel(dialog, kList, 0);
+}
+
+GraphLayout OpeningLayout() {
+    GraphLayout layout;
+    layout.monochrome = false;
+    layout.scaleIndex = 0;
+    layout.barCount = kProjectionWeeks;
+    layout.bars = program.weeklyProjection;
+    layout.firstDate = program.today;
+    layout.charWidth = program.metrics.fixedCharWidth;
+    layout.lineHeight = program.metrics.fixedLineHeight;
+    return layout;
+}
+
+void Open(plat::Wnd dialog) {
+    plat::SetWindowText(dialog, workingCopy.name.view());
+    FitControlToText(kList, FitAlignment::LeftKept, kListCells, 0);
+    FillWeekList(dialog);
+    plat::ShowWindow(plat::GetControl(dialog, kDrawingArea), plat::Show::Hide);
+    plat::ShowWindow(plat::GetControl(dialog, kList), plat::Show::Hide);
+}
+
+void Draw(plat::DeviceContext& dc, GraphLayout& layout) {
+    dc.selectFont(plat::StockFont::SystemFixed);
+    layout.dc = &dc;
+    DrawSavingsGraph(layout);
+    layout.dc = nullptr;
+}
+
+// The grey fill covers the controls as well: those in the painted area draw themselves again after.
+void RepaintControlsIn(plat::Wnd dialog, const plat::Rect& painted) {
+    for (plat::Wnd control : plat::GetChildren(dialog)) {
+        if (!plat::IsWindowVisible(control)) continue;
+        const plat::Rect place = GetControlRect(plat::GetControlId(control));
+        if (!place.intersected(painted).isEmpty()) plat::InvalidateRect(control, nullptr, true);
+    }
+}
+
+void Paint(plat::Wnd dialog, GraphLayout& layout) {
+    plat::PaintDC dc(dialog);
+    const plat::Rect whole = plat::GetWindowRect(dialog);
+    dc.fillRect(plat::Rect::fromSize(0, 0, whole.width(), whole.height()), plat::stock::LightGrayBrush);
+    const plat::Rect area = plat::GetWindowRect(plat::GetControl(dialog, kDrawingArea));
+    layout.left = 8 * layout.charWidth;
+    layout.right = area.width();
+    layout.top = layout.lineHeight;
+    layout.bottom = area.height() - 2 * layout.lineHeight;
+    Draw(dc, layout);
+    RepaintControlsIn(dialog, dc.paintRect());
+    plat::ShowWindow(plat::GetControl(dialog, kList), plat::Show::Normal);
+}
+
+// The graph alone, on the scale just changed.
+void Redraw(plat::Wnd dialog, GraphLayout& layout) {
+    plat::ClientDC dc(dialog);
+    Draw(dc, layout);
+}
+
+// Bigger steps the scale down, Smaller up, within 1..13; at the end they only beep. Before the first
+// drawing has chosen the scale they start from the one it would choose.
+void StepScale(plat::Wnd dialog, GraphLayout& layout, int step) {
+    const int from = layout.scaleIndex != 0 ? layout.scaleIndex : ChosenScaleIndex(layout);
+    const int to = from + step;
+    if (to < 1 || to > kLargestScaleIndex) {
+        layout.scaleIndex = std::uint8_t(from);
+        plat::Beep();
+        return;
+    }
+    layout.scaleIndex = std::uint8_t(to);
+    Redraw(dialog, layout);
+}
+
+bool GraphProc(GraphLayout& layout, plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1) {
+    switch (id) {
+    case plat::msg::InitDialog:
+        Open(dialog);
+        return false;
+    case plat::msg::Paint:
+        Paint(dialog, layout);
+        return true;
+    case plat::msg::Command:
+        break;
+    default:
+        return false;
+    }
+    switch (int(plat::LowWord(p1))) {
+    case kBigger:
+        StepScale(dialog, layout, -1);
+        return true;
+    case kSmaller:
+        StepScale(dialog, layout, +1);
+        return true;
+    case kOk:
+    case 2:
+        plat::EndDialog(dialog, 1);
+        return true;
+    default:
+        return true; // selecting a line of the list does nothing
+    }
+}
+
+} // namespace
+
+void ShowGraph() {
+    ComputeWeeklyProjection();
+    GraphLayout layout = OpeningLayout();
+    RunProgramDialog(GraphTemplate(), CurrentWindow(), kGraphHelpTopic,
+                     [&layout](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
+                         return GraphProc(layout, dialog, id, p1);
+                     });
+}
+
+} // namespace tjr
