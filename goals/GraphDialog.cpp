@@ -15,6 +15,7 @@
 #include "store/AccountData.h"
 
 #include <string>
+#include <vector>
 
 namespace tjr {
 
@@ -66,7 +67,37 @@ void Draw(plat::DeviceContext& dc, GraphLayout& layout) {
     layout.dc = nullptr;
 }
 
-// The grey fill covers the controls as well: those in the painted area draw themselves again after.
+// The parts of each rectangle outside `hole`.
+std::vector<plat::Rect> Without(const std::vector<plat::Rect>& pieces, const plat::Rect& hole) {
+    std::vector<plat::Rect> left;
+    for (const plat::Rect& r : pieces) {
+        const plat::Rect common = r.intersected(hole);
+        if (common.isEmpty()) {
+            left.push_back(r);
+            continue;
+        }
+        for (const plat::Rect& part : {plat::Rect{r.left, r.top, r.right, common.top},
+                                       plat::Rect{r.left, common.bottom, r.right, r.bottom},
+                                       plat::Rect{r.left, common.top, common.left, common.bottom},
+                                       plat::Rect{common.right, common.top, r.right, common.bottom}})
+            if (!part.isEmpty()) left.push_back(part);
+    }
+    return left;
+}
+
+// The light-grey background: the whole dialog but what is drawn over it at once, the plot's white
+// inside and the list, which fills its own place (a button leaves its corners to the dialog).
+void FillBackground(plat::Wnd dialog, plat::DeviceContext& dc, const GraphLayout& layout) {
+    const plat::Rect whole = plat::GetWindowRect(dialog);
+    std::vector<plat::Rect> pieces = {plat::Rect::fromSize(0, 0, whole.width(), whole.height())};
+    pieces = Without(pieces, plat::Rect{layout.left + 1, layout.top + 1, layout.right, layout.bottom});
+    if (plat::IsWindowVisible(plat::GetControl(dialog, kList)))
+        pieces = Without(pieces, GetControlRect(kList));
+    for (const plat::Rect& piece : pieces)
+        dc.fillRect(piece, plat::stock::LightGrayBrush);
+}
+
+// Whatever covered the dialog, the controls in the painted area draw themselves again after it.
 void RepaintControlsIn(plat::Wnd dialog, const plat::Rect& painted) {
     for (plat::Wnd control : plat::GetChildren(dialog)) {
         if (!plat::IsWindowVisible(control)) continue;
@@ -77,13 +108,13 @@ void RepaintControlsIn(plat::Wnd dialog, const plat::Rect& painted) {
 
 void Paint(plat::Wnd dialog, GraphLayout& layout) {
     plat::PaintDC dc(dialog);
-    const plat::Rect whole = plat::GetWindowRect(dialog);
-    dc.fillRect(plat::Rect::fromSize(0, 0, whole.width(), whole.height()), plat::stock::LightGrayBrush);
     const plat::Rect area = plat::GetWindowRect(plat::GetControl(dialog, kDrawingArea));
     layout.left = 8 * layout.charWidth;
     layout.right = area.width();
     layout.top = layout.lineHeight;
     layout.bottom = area.height() - 2 * layout.lineHeight;
+    FitPlotToBars(layout);
+    FillBackground(dialog, dc, layout);
     Draw(dc, layout);
     RepaintControlsIn(dialog, dc.paintRect());
     plat::ShowWindow(plat::GetControl(dialog, kList), plat::Show::Normal);
@@ -114,6 +145,8 @@ bool GraphProc(GraphLayout& layout, plat::Wnd dialog, plat::MessageId id, std::u
     case plat::msg::InitDialog:
         Open(dialog);
         return false;
+    case plat::msg::EraseBackground:
+        return true; // the paint covers every pixel
     case plat::msg::Paint:
         Paint(dialog, layout);
         return true;

@@ -75,6 +75,12 @@ std::string Label(int g, int negativeBands, Amount step) {
 
 } // namespace
 
+void FitPlotToBars(GraphLayout& layout) {
+    const int n = std::min<int>(layout.barCount, kProjectionWeeks);
+    const int w = (layout.right - layout.left + 1) / (n + 1);
+    if ((n + 1) * w + 3 < layout.right - layout.left) layout.right = layout.left + (n + 1) * w;
+}
+
 std::uint8_t ChosenScaleIndex(const GraphLayout& layout) {
     const Extremes extremes = ExtremesOf(layout, std::min<int>(layout.barCount, kProjectionWeeks));
     return ChosenScale(BandValue(extremes, NegativeBands(extremes)));
@@ -85,9 +91,9 @@ void DrawSavingsGraph(GraphLayout& layout) {
     const int n = std::min<int>(layout.barCount, kProjectionWeeks);
 
     // 1. Pitch and width of the bars; the right edge moves in so that the bars fill the plot.
+    FitPlotToBars(layout);
     const int w = (layout.right - layout.left + 1) / (n + 1);
     const int bw = (8 * w) / 10;
-    if ((n + 1) * w + 3 < layout.right - layout.left) layout.right = layout.left + (n + 1) * w;
     const int left = layout.left, right = layout.right, top = layout.top, bottom = layout.bottom;
 
     // 2.-5. Bands below zero and the scale.

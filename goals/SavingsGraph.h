@@ -36,6 +36,10 @@ struct GraphLayout {
 
 void DrawSavingsGraph(GraphLayout& layout);
 
+// Moves `right` to the left so that the plot ends where its bars do, as the drawing does first: when
+// the bars' pitch leaves more than 3 units over. Drawing a fitted layout leaves `right` where it is.
+void FitPlotToBars(GraphLayout& layout);
+
 // The scale index a drawing of the layout's bars chooses when it has none: the first step greater than
 // the value one band must hold, or the largest.
 std::uint8_t ChosenScaleIndex(const GraphLayout& layout);
