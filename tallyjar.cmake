@@ -78,10 +78,14 @@ if(benchmark_FOUND)
   # The catch-up of 20 weekly memorized transactions a year overdue into a full register.
   add_executable(memorized_bench ${CMAKE_CURRENT_LIST_DIR}/tests/memorized/bench/MemorizedBenchmark.cpp)
   target_link_libraries(memorized_bench PRIVATE tallyjar_screens benchmark::benchmark)
+  # The weekly projection of a busy account and a full repaint of the graph dialog.
+  add_executable(graph_bench ${CMAKE_CURRENT_LIST_DIR}/tests/goals/bench/GraphBenchmark.cpp)
+  target_link_libraries(graph_bench PRIVATE tallyjar_screens benchmark::benchmark)
 else()
   tallyjar_listed_without_target(${CMAKE_CURRENT_LIST_DIR}/tests/store/bench/DataFileBenchmark.cpp
                                  ${CMAKE_CURRENT_LIST_DIR}/tests/register/bench/RegisterBenchmark.cpp
-                                 ${CMAKE_CURRENT_LIST_DIR}/tests/memorized/bench/MemorizedBenchmark.cpp)
+                                 ${CMAKE_CURRENT_LIST_DIR}/tests/memorized/bench/MemorizedBenchmark.cpp
+                                 ${CMAKE_CURRENT_LIST_DIR}/tests/goals/bench/GraphBenchmark.cpp)
 endif()
 
 # A small tool that writes data files for tests and for a first run.
