@@ -9,6 +9,7 @@
 #include "register/DateSpinner.h"
 #include "register/EntryFields.h"
 #include "register/EntryPlacement.h"
+#include "register/LowerBand.h"
 #include "register/RecallList.h"
 #include "register/RegisterFullMessage.h"
 #include "register/RegisterView.h"
@@ -71,15 +72,6 @@ void Open(plat::Wnd dialog) {
     CreateAccessoryButtons(dialog, false);
     ShowControl(dialog, kToolPlaceholder, false);
     ShowModeIcon(dialog);
-}
-
-// The light-grey band behind the buttons, drawn in the band's own coordinates from (0, 1) to its size.
-void PaintLowerBand(plat::Wnd dialog) {
-    plat::PaintDC dc(dialog);
-    const plat::Rect band = GetControlRect(kLowerBand);
-    dc.selectPen(plat::stock::BlackPen);
-    dc.selectBrush(plat::stock::LightGrayBrush);
-    dc.rectangle(band.left, band.top + 1, band.right, band.bottom);
 }
 
 // Nested dialogs and boxes come and go around here: the hook must serve the innermost one, and the
@@ -189,8 +181,7 @@ bool TransactionProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, st
         DrawAccessoryButton(dialog, false, *reinterpret_cast<const plat::DrawItemInfo*>(p2));
         return true;
     case plat::msg::EraseBackground:
-        // The band is painted over the erased background, so every erase is followed by a paint.
-        plat::InvalidateRect(dialog, nullptr, false);
+        RepaintBandAfterErase(dialog);
         return false;
     case plat::msg::Paint:
         PaintLowerBand(dialog);
