@@ -1,6 +1,7 @@
 #include "resources/DialogTemplates.h"
 
 #include "resources/AdminDialogs.h"
+#include "resources/GoalsDialogs.h"
 #include "resources/GraphDialogs.h"
 #include "resources/PrintDialogs.h"
 #include "resources/RegisterDialogs.h"
@@ -13,6 +14,7 @@ std::vector<plat::DialogTemplate> AllDialogTemplates() {
         PasswordTemplate(),        PasswordConfirmTemplate(), AboutBoxTemplate(),    CreateAccountTemplate(),
         AccountAdminTemplate(),    AccountColorsTemplate(),   PermissionsTemplate(), OptionsTemplate(),
         DepositWithdrawTemplate(), RecallListTemplate(),      PrintAbortTemplate(),  GraphTemplate(),
+        GoalsListTemplate(),
     };
 }
 
