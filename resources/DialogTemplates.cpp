@@ -3,6 +3,7 @@
 #include "resources/AdminDialogs.h"
 #include "resources/GoalsDialogs.h"
 #include "resources/GraphDialogs.h"
+#include "resources/MemorizedDialogs.h"
 #include "resources/PrintDialogs.h"
 #include "resources/RegisterDialogs.h"
 #include "resources/ShellDialogs.h"
@@ -11,10 +12,11 @@ namespace tjr {
 
 std::vector<plat::DialogTemplate> AllDialogTemplates() {
     return {
-        PasswordTemplate(),        PasswordConfirmTemplate(), AboutBoxTemplate(),    CreateAccountTemplate(),
-        AccountAdminTemplate(),    AccountColorsTemplate(),   PermissionsTemplate(), OptionsTemplate(),
-        DepositWithdrawTemplate(), RecallListTemplate(),      PrintAbortTemplate(),  GraphTemplate(),
-        GoalsListTemplate(),
+        PasswordTemplate(),      PasswordConfirmTemplate(), AboutBoxTemplate(),
+        CreateAccountTemplate(), AccountAdminTemplate(),    AccountColorsTemplate(),
+        PermissionsTemplate(),   OptionsTemplate(),         DepositWithdrawTemplate(),
+        RecallListTemplate(),    MemorizedListTemplate(),   MemorizedAddTemplate(),
+        PrintAbortTemplate(),    GraphTemplate(),           GoalsListTemplate(),
     };
 }
 
