@@ -90,13 +90,6 @@ void Recall(plat::Wnd dialog) {
     AroundNested(dialog, [&] { RecallMemorized(typed); });
 }
 
-// The month calendar is supplied with the accessories; until then the calendar button moves the focus
-// and passes the hook around an empty hand-over point.
-void ShowCalendarHandOver() {}
-
-// The calculator is started by the accessories; until then the calculator button only moves the focus.
-void StartCalculatorHandOver() {}
-
 void OpenCalendar(plat::Wnd dialog) {
     plat::SetFocus(plat::GetControl(dialog, kDescriptionField));
     AroundNested(dialog, ShowCalendarHandOver);
