@@ -4,6 +4,7 @@
 
 #include "common/MessageBoxes.h"
 #include "goals/GraphDialog.h"
+#include "memorized/MemorizedList.h"
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
@@ -15,6 +16,7 @@
 #include "register/Toolbar.h"
 #include "register/ToolbarIcons.h"
 #include "register/TransactionDialog.h"
+#include "resources/Menus.h"
 #include "shell/HelpMenu.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/ProgramState.h"
@@ -137,8 +139,11 @@ void RegisterCommand(int id) {
     case kGraphButtonId:
         ShowGraph();
         break;
+    case cmd::Memorized:
+        ShowMemorizedList();
+        break;
     default:
-        // Goals, the calendar, the calculator, Print and Memorized open with their own screens.
+        // Goals, the calendar, the calculator and Print open with their own screens.
         RunHelpMenuCommand(id);
         break;
     }

@@ -1,0 +1,23 @@
+#include "memorized/DeleteMemorized.h"
+
+#include "common/MessageBoxes.h"
+#include "common/PreparedMessage.h"
+#include "common/TrimSpaces.h"
+#include "memorized/MemorizedOrder.h"
+#include "shell/ProgramState.h"
+#include "store/AccountData.h"
+
+#include <string>
+
+namespace tjr {
+
+bool DeleteMemorized() {
+    const Description& description = workingCopy.memorizedEntry(program.memorizedSelection).description;
+    PrepareMessage("Delete", "Delete " + std::string(TrimSpaces(description.padded())) + "?");
+    if (!AskOkCancel(0)) return false;
+    RemoveMemorized(workingCopy, program.memorizedSelection);
+    if (workingCopy.memorizedCount < program.memorizedSelection) --program.memorizedSelection;
+    return true;
+}
+
+} // namespace tjr
