@@ -3,6 +3,7 @@
 #include "register/RegisterScreen.h"
 
 #include "common/MessageBoxes.h"
+#include "goals/GoalsList.h"
 #include "goals/GraphDialog.h"
 #include "memorized/MemorizedList.h"
 #include "platform/api/Controls.h"
@@ -139,11 +140,14 @@ void RegisterCommand(int id) {
     case kGraphButtonId:
         ShowGraph();
         break;
+    case kGoalsButtonId:
+        ShowGoalsList();
+        break;
     case cmd::Memorized:
         ShowMemorizedList();
         break;
     default:
-        // Goals, the calendar, the calculator and Print open with their own screens.
+        // The calendar, the calculator and Print open with their own screens.
         RunHelpMenuCommand(id);
         break;
     }

@@ -1,0 +1,29 @@
+#include "goals/GoalDeletion.h"
+
+#include "common/MessageBoxes.h"
+#include "common/PreparedMessage.h"
+#include "common/TrimSpaces.h"
+#include "goals/GoalOrder.h"
+#include "shell/ProgramState.h"
+#include "store/AccountData.h"
+
+#include <string>
+
+namespace tjr {
+
+namespace {
+
+constexpr int kPreparedQuestion = 0;
+
+} // namespace
+
+bool DeleteGoal() {
+    const Description& description = workingCopy.goal(program.goalSelection).description;
+    PrepareMessage("Delete", "Delete " + std::string(TrimSpaces(description.padded())) + "?");
+    if (!AskOkCancel(kPreparedQuestion)) return false;
+    RemoveGoal(workingCopy, program.goalSelection);
+    if (workingCopy.goalCount < program.goalSelection) --program.goalSelection;
+    return true;
+}
+
+} // namespace tjr
