@@ -5,6 +5,7 @@
 #include "common/MessageBoxes.h"
 #include "goals/GoalsList.h"
 #include "goals/GraphDialog.h"
+#include "goals/PrintReport.h"
 #include "memorized/MemorizedList.h"
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
@@ -146,8 +147,11 @@ void RegisterCommand(int id) {
     case cmd::Memorized:
         ShowMemorizedList();
         break;
+    case cmd::Print:
+        PrintReport();
+        break;
     default:
-        // The calendar, the calculator and Print open with their own screens.
+        // The calendar and the calculator open with their own screens.
         RunHelpMenuCommand(id);
         break;
     }
