@@ -127,9 +127,10 @@ void Redraw(plat::Wnd dialog, GraphLayout& layout) {
 }
 
 // Bigger steps the scale down, Smaller up, within 1..13; at the end they only beep. Before the first
-// drawing has chosen the scale they start from the one it would choose.
+// paint has chosen the scale they start from the one it would choose, and that paint shows the step.
 void StepScale(plat::Wnd dialog, GraphLayout& layout, int step) {
-    const int from = layout.scaleIndex != 0 ? layout.scaleIndex : ChosenScaleIndex(layout);
+    const bool drawn = layout.scaleIndex != 0;
+    const int from = drawn ? layout.scaleIndex : ChosenScaleIndex(layout);
     const int to = from + step;
     if (to < 1 || to > kLargestScaleIndex) {
         layout.scaleIndex = std::uint8_t(from);
@@ -137,7 +138,7 @@ void StepScale(plat::Wnd dialog, GraphLayout& layout, int step) {
         return;
     }
     layout.scaleIndex = std::uint8_t(to);
-    Redraw(dialog, layout);
+    if (drawn) Redraw(dialog, layout);
 }
 
 bool GraphProc(GraphLayout& layout, plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1) {

@@ -22,12 +22,21 @@ namespace {
 
 using namespace graph;
 
+// An amount label of the graph: 7 characters of digits, blanks and a minus sign.
+bool IsLabel(const std::string& text) {
+    return text.size() == 7 && text.find_first_not_of(" -0123456789") == std::string::npos;
+}
+
 class GraphDialogTest : public testing::RegisterScreenTest {
 protected:
     struct Seen : plat::wm::SessionObserver {
         int beeps = 0;
         std::vector<std::string> texts;
+        std::function<void(plat::Wnd)> onDialog;
         void beeped() override { ++beeps; }
+        void dialogShown(plat::Wnd dialog) override {
+            if (onDialog) onDialog(dialog);
+        }
         void textDrawn(plat::Wnd, std::string_view text, plat::Point, plat::Color,
                        std::optional<plat::Color>) override {
             texts.emplace_back(text);
@@ -42,7 +51,8 @@ protected:
     // Opens the graph from the register's toolbar, runs `act` on it once it waits, and closes it with
     // Escape.
     void withGraph(std::function<void(plat::Wnd)> act) {
-        enter();
+        if (!entered_) enter();
+        entered_ = true;
         whenIdle([act](plat::frontend::InputSink& input) {
             act(plat::GetActiveWindow()); // a failed ASSERT returns here too
             input.key(plat::key::Escape, true);
@@ -57,11 +67,12 @@ protected:
         plat::SendMessage(dialog, plat::msg::Command, std::uintptr_t(button));
         std::vector<std::string> labels;
         for (const std::string& t : seen_.texts)
-            if (t.size() == 7) labels.push_back(t);
+            if (IsLabel(t)) labels.push_back(t);
         return labels;
     }
 
     Seen seen_;
+    bool entered_ = false;
 };
 
 TEST_F(GraphDialogTest, OpensWithTheAccountsNameAndItsWeeks) {
@@ -115,6 +126,37 @@ TEST_F(GraphDialogTest, BiggerAndSmallerStepWithinTheScaleAndBeepAtItsEnds) {
                                                                     "  40000", "  20000", "      0"}));
         EXPECT_EQ(seen_.beeps, 2);
     });
+}
+
+// Steps pressed before the first paint start from the scale that paint would choose (here the
+// smallest, all bars being 0) and stay within 1..13; the first paint then draws the stepped scale.
+TEST_F(GraphDialogTest, StepsBeforeTheFirstPaintStartFromTheScaleItWouldChoose) {
+    struct Case {
+        std::vector<int> presses;
+        const char* topLabel;
+        int beeps;
+    } cases[] = {
+        {{kSmaller, kSmaller}, "    100", 0},
+        {{kBigger}, "     25", 1},
+        {{kBigger, kSmaller}, "     50", 1},
+    };
+    for (const Case& c : cases) {
+        seen_.texts.clear();
+        seen_.beeps = 0;
+        seen_.onDialog = [&](plat::Wnd dialog) {
+            seen_.texts.clear();
+            for (int button : c.presses)
+                plat::PostMessage(dialog, plat::msg::Command, std::uintptr_t(button));
+        };
+        withGraph([&](plat::Wnd) {});
+        seen_.onDialog = nullptr;
+        std::vector<std::string> labels;
+        for (const std::string& t : seen_.texts)
+            if (IsLabel(t)) labels.push_back(t);
+        ASSERT_FALSE(labels.empty()) << c.topLabel;
+        EXPECT_EQ(labels.front(), c.topLabel);
+        EXPECT_EQ(seen_.beeps, c.beeps) << c.topLabel;
+    }
 }
 
 } // namespace
