@@ -81,11 +81,15 @@ if(benchmark_FOUND)
   # The weekly projection of a busy account and a full repaint of the graph dialog.
   add_executable(graph_bench ${CMAKE_CURRENT_LIST_DIR}/tests/goals/bench/GraphBenchmark.cpp)
   target_link_libraries(graph_bench PRIVATE tallyjar_screens benchmark::benchmark)
+  # The printed report, from the question's OK to the PDF in place.
+  add_executable(report_bench ${CMAKE_CURRENT_LIST_DIR}/tests/goals/bench/ReportBenchmark.cpp)
+  target_link_libraries(report_bench PRIVATE tallyjar_screens benchmark::benchmark)
 else()
   tallyjar_listed_without_target(${CMAKE_CURRENT_LIST_DIR}/tests/store/bench/DataFileBenchmark.cpp
                                  ${CMAKE_CURRENT_LIST_DIR}/tests/register/bench/RegisterBenchmark.cpp
                                  ${CMAKE_CURRENT_LIST_DIR}/tests/memorized/bench/MemorizedBenchmark.cpp
-                                 ${CMAKE_CURRENT_LIST_DIR}/tests/goals/bench/GraphBenchmark.cpp)
+                                 ${CMAKE_CURRENT_LIST_DIR}/tests/goals/bench/GraphBenchmark.cpp
+                                 ${CMAKE_CURRENT_LIST_DIR}/tests/goals/bench/ReportBenchmark.cpp)
 endif()
 
 # A small tool that writes data files for tests and for a first run.

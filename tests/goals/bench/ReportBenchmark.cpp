@@ -1,0 +1,161 @@
+// The printed report in a headless session: from the click on OK in the question to the PDF in place in
+// the data folder (goal: at most 150 ms), for an account with a full register, scheduled memorized
+// transactions and ten goals, so that the graph, the table and the goals are all on the page.
+#include "goals/PrintReport.h"
+#include "platform/api/Dialog.h"
+#include "platform/frontend/Frontend.h"
+#include "platform/frontend/Headless.h"
+#include "platform/gfx/Font.h"
+#include "platform/system/Context.h"
+#include "platform/wm/Session.h"
+#include "register/RegisterScreen.h"
+#include "register/RegisterView.h"
+#include "resources/Pictures.h"
+#include "shell/Metrics.h"
+#include "shell/ProgramState.h"
+#include "shell/SharedDrawing.h"
+#include "store/AccountData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace tjr;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+plat::LResult MainWindowProc(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
+    if (id == plat::msg::Paint) {
+        PaintRegister();
+        return 0;
+    }
+    if (id == plat::msg::DrawItem || id == plat::msg::VScroll) RegisterHandler(id, p1, p2);
+    return plat::DefaultWindowProc(w, id, p1, p2);
+}
+
+void GiveFullAccount() {
+    dataImage.header.accountCount = 1;
+    AccountRecord& a = dataImage.account(1);
+    a.name.assign("Ann");
+    a.childMayUpdate = 1;
+    a.rowColor = 11;
+    a.barColor = 12;
+    a.openingBalance = 50000;
+    a.entryCount = kMaxEntries;
+    for (int j = 1; j <= kMaxEntries; ++j) {
+        RegisterEntry& e = a.entry(j);
+        e.kind = j % 2 ? kDeposit : kWithdrawal;
+        e.amount = j % 2 ? 1000 : 750;
+        e.date = {j <= 50 ? std::uint8_t(26) : std::uint8_t(27), std::uint8_t(1 + (j - 1) % 50 / 5),
+                  std::uint8_t(1 + (j - 1) % 5 * 5)};
+        e.description.assign("Entry number " + std::to_string(j));
+    }
+    a.memorizedCount = 2;
+    for (int m = 1; m <= 2; ++m) {
+        MemorizedEntry& entry = a.memorizedEntry(m);
+        entry.kind = std::uint8_t(m);
+        entry.amount = m == 1 ? 500 : 300;
+        entry.frequency = std::uint8_t(m);
+        entry.nextDate = {26, 12, std::uint8_t(18 + m)};
+        entry.description = PaddedDescription(m == 1 ? "Allowance" : "Comics");
+    }
+    a.goalCount = kMaxGoals;
+    for (int g = 1; g <= kMaxGoals; ++g) {
+        GoalEntry& goal = a.goal(g);
+        goal.description = PaddedDescription("Goal number " + std::to_string(g));
+        goal.date = {27, std::uint8_t(g), 15};
+        goal.amount = 2000 + 100 * g;
+    }
+    program.currentAccount = 1;
+    program.today = {26, 12, 16};
+}
+
+// A scratch data folder that is the current folder, with the platform's services started on it (the
+// default profile prints to TALLYJAR.PDF there).
+class PrintFolder {
+public:
+    PrintFolder() : previous_(fs::current_path()) {
+        std::string pattern = (fs::temp_directory_path() / "tjr-report-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        path_ = pattern;
+        fs::current_path(path_);
+        plat::sys::Settings settings;
+        settings.home = (path_ / ".home").string();
+        context_ = std::make_unique<plat::sys::Context>(plat::sys::StartContext(std::move(settings)));
+        scope_ = std::make_unique<plat::sys::ContextScope>(*context_);
+    }
+    ~PrintFolder() {
+        scope_.reset();
+        context_.reset();
+        fs::current_path(previous_);
+        fs::remove_all(path_);
+    }
+    fs::path report() const { return path_ / "TALLYJAR.PDF"; }
+
+private:
+    fs::path previous_;
+    fs::path path_;
+    std::unique_ptr<plat::sys::Context> context_;
+    std::unique_ptr<plat::sys::ContextScope> scope_;
+};
+
+void PrintToPdf(benchmark::State& state) {
+    std::string error;
+    if (!plat::gfx::loadStockFonts(error)) return state.SkipWithError(error.c_str());
+    RegisterTallyjarPictures();
+    PrintFolder folder;
+    plat::frontend::HeadlessFrontend frontend;
+    plat::wm::Session session(plat::Size{640, 480}, frontend);
+    plat::WindowClass c;
+    c.name = "ReportBench";
+    c.procedure = MainWindowProc;
+    c.background = plat::stock::LightGrayBrush;
+    plat::RegisterWindowClass(c);
+    plat::CreateParams p;
+    p.className = c.name;
+    p.text = "Ann";
+    p.style = plat::style::Overlapped | plat::style::Visible;
+    p.rect = {0, 0, 640, 480};
+    program.mainWindow = plat::CreateWindow(p);
+    MeasureScreen(program.mainWindow);
+    ComputeRegisterLayout();
+    CreateSharedDrawing(program.metrics.windowColor);
+    GiveFullAccount();
+    program.mode = kRegisterMode;
+    EnterRegister();
+
+    // The question is answered by a click on its OK button, as a user's: the clock starts there.
+    Clock::time_point ok;
+    bool asked = false;
+    frontend.setDriver([&](plat::frontend::InputSink& sink) {
+        if (asked) std::abort(); // a box nobody expects: an error while printing
+        asked = true;
+        const plat::Rect r = plat::GetWindowRect(plat::GetControl(plat::GetTopLevelWindows().front(), 1));
+        ok = Clock::now();
+        sink.mouseButton({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, true);
+        sink.mouseButton({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, false);
+    });
+    std::uintmax_t size = 0;
+    for (auto _ : state) {
+        fs::remove(folder.report());
+        asked = false;
+        PrintReport();
+        const Clock::time_point done = Clock::now();
+        if (!fs::exists(folder.report())) return state.SkipWithError("no PDF was printed");
+        size = fs::file_size(folder.report());
+        state.SetIterationTime(std::chrono::duration<double>(done - ok).count());
+    }
+    state.counters["pdf_bytes"] = double(size);
+    state.SetLabel("goal: 150 ms");
+}
+BENCHMARK(PrintToPdf)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
