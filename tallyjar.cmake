@@ -115,9 +115,13 @@ endforeach()
 add_test(NAME tjr.session_end
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/session-end.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
           ${PROJECT_BINARY_DIR}/session-end-runs)
+# The same while a report is being printed, at its question and at its error box.
+add_test(NAME tjr.print_session_end
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/print-session-end.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
+          ${PROJECT_BINARY_DIR}/print-session-end-runs)
 # A script that fails or ends while a box is open must end the process at once, not hang.
-set_tests_properties(tjr.session_end tjr.script_ends_at_save_error_box tjr.script_fails_at_save_error_box
-  tjr.empty_script_with_failing_save PROPERTIES TIMEOUT 60)
+set_tests_properties(tjr.session_end tjr.print_session_end tjr.script_ends_at_save_error_box
+  tjr.script_fails_at_save_error_box tjr.empty_script_with_failing_save PROPERTIES TIMEOUT 60)
 
 # UI scripts that drive the installer headless, each from a fresh distribution folder.
 file(GLOB install_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/install/*.tjs)
