@@ -4,6 +4,8 @@
 // and Cancel.
 #include "memorized/MemorizedEditor.h"
 
+#include "common/DialogPlumbing.h"
+#include "register/AccessoryButtons.h"
 #include "resources/MemorizedDialogs.h"
 #include "tests/memorized/MemorizedScreenFixture.h"
 
@@ -277,6 +279,59 @@ TEST_F(MemorizedEditorTest, ADueScheduleWarnsAndInsertsEveryOccurrenceAtOnce) {
     EXPECT_EQ(workingCopy.memorizedEntry(3).nextDate, (ShortDate{26, 12, 23}));
     EXPECT_EQ(program.selectedRow, 4);
     EXPECT_EQ(program.memorizedSelection, 3); // not the view's reset to the first line
+}
+
+// A full register whose oldest entry cannot be folded stops the catch-up: the register is stored and
+// repainted with what was placed, then the box names the account.
+TEST_F(MemorizedEditorTest, AFullRegisterThatCannotFoldIsReportedAfterTheRefresh) {
+    giveEntries(100);
+    account().entry(1).kind = kDeposit;
+    account().entry(1).amount = 2;
+    account().openingBalance = 9'999'998;
+    enterRegister();
+    whenIdleClickControl(kOnButton);
+    whenShown([](plat::Wnd) { program.spinnerDate = program.today; });
+    whenIdleClickControl(1);
+    whenIdleClickOk(); // the warning
+    // What the box finds: the account's slot already holds the edited schedule, and the register's view
+    // is already reset onto the latest entry up to today (entry 16, 16 December).
+    int selectedRowAtBox = 0;
+    int slotFrequencyAtBox = -1;
+    whenShown([&](plat::Wnd) {
+        selectedRowAtBox = program.selectedRow;
+        slotFrequencyAtBox = account().memorizedEntry(3).frequency;
+    });
+    whenIdleClickOk(); // the error
+    program.selectedRow = 5;
+    EXPECT_EQ(run(kEditEntry, 3), EditorResult::InsertNow);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1], "Error: The register of Ann is full and its oldest entry cannot be folded into the "
+                          "opening balance. Delete some old entries.");
+    EXPECT_EQ(selectedRowAtBox, 16);
+    EXPECT_EQ(slotFrequencyAtBox, kWeekly);
+    EXPECT_EQ(account().entryCount, 100);
+    EXPECT_EQ(account().memorizedEntry(3).nextDate, program.today); // tried again at the next start
+    EXPECT_EQ(program.memorizedSelection, 3);
+}
+
+// Until the accessories come, the calendar and calculator buttons only move the focus; the editor
+// keeps the help hook around the calendar's hand-over.
+TEST_F(MemorizedEditorTest, TheCalendarAndCalculatorButtonsMoveTheFocus) {
+    enterRegister();
+    int afterCalendar = 0, afterCalculator = 0;
+    bool hookedAfterCalendar = false;
+    whenIdleClickControl(kCalculatorButtonId);
+    whenShown([&](plat::Wnd) { afterCalculator = plat::GetControlId(plat::GetFocus()); });
+    whenIdleClickControl(kCalendarButtonId);
+    whenShown([&](plat::Wnd dialog) {
+        afterCalendar = plat::GetControlId(plat::GetFocus());
+        hookedAfterCalendar = HookedDialog() == dialog;
+    });
+    whenIdlePress(plat::key::Escape);
+    run(kNewDeposit);
+    EXPECT_EQ(afterCalculator, kAmountField);
+    EXPECT_EQ(afterCalendar, kDescriptionField);
+    EXPECT_TRUE(hookedAfterCalendar);
 }
 
 TEST_F(MemorizedEditorTest, AScheduleAfterTodayNeitherWarnsNorInserts) {
