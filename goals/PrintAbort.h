@@ -39,7 +39,6 @@ public:
     void watchDialog(plat::Wnd dialog);
     // True, and the message kept and the job cancelled, when it would end the program.
     bool hold(const plat::Message& m);
-    const std::vector<plat::Message>& held() const { return held_; }
 
 private:
     std::vector<plat::Message> held_;
