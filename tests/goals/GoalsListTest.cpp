@@ -123,7 +123,7 @@ TEST_F(GoalsListTest, LinesAndHeaderInTheFixedPitchFont) {
     });
     whenIdlePressKey(plat::key::Escape);
     openList();
-    EXPECT_EQ(seen.lines,
+    ASSERT_EQ(seen.lines,
               (std::vector<std::string>{GoalLine(workingCopy.goal(1)), GoalLine(workingCopy.goal(2)),
                                         GoalLine(workingCopy.goal(3))}));
     EXPECT_EQ(seen.lines[0], "Bike                      Mar  5 27    129.99");
