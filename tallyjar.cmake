@@ -137,3 +137,27 @@ endforeach()
 
 # The help file sits beside the program, where the help engine looks for it.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/resources/TJR.HLP ${PROJECT_BINARY_DIR}/TJR.HLP COPYONLY)
+# The distribution folder, a family's "diskette": the program, its help, a short guide and a starting
+# data file with no accounts; the installer joins them when it is built.
+set(diskette ${PROJECT_BINARY_DIR}/diskette)
+set(diskette_files ${diskette}/TJR.EXE ${diskette}/TJR.HLP ${diskette}/README.TXT ${diskette}/KIDSDATA.TJR)
+set(diskette_installer "")
+if(TARGET tjr-install)
+  set(diskette_installer ${diskette}/INSTALL.EXE)
+  add_custom_command(OUTPUT ${diskette}/INSTALL.EXE
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${diskette}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tjr-install> ${diskette}/INSTALL.EXE
+    DEPENDS tjr-install VERBATIM)
+endif()
+add_custom_command(OUTPUT ${diskette_files}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${diskette}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tjr> ${diskette}/TJR.EXE
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/resources/TJR.HLP ${diskette}/TJR.HLP
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/resources/README.TXT ${diskette}/README.TXT
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${diskette}/KIDSDATA.TJR
+  COMMAND $<TARGET_FILE:make-data-file> ${diskette}
+  DEPENDS tjr make-data-file ${CMAKE_CURRENT_LIST_DIR}/resources/TJR.HLP ${CMAKE_CURRENT_LIST_DIR}/resources/README.TXT
+  VERBATIM)
+add_custom_target(diskette ALL DEPENDS ${diskette_files} ${diskette_installer})
+add_test(NAME tjr.diskette COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/diskette.sh ${PROJECT_BINARY_DIR}
+                                   ${PROJECT_BINARY_DIR}/tjr-runs)
