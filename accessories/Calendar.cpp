@@ -6,8 +6,8 @@
 #include "common/DialogPlumbing.h"
 #include "common/ProgramDialog.h"
 #include "platform/api/Dialog.h"
-#include "platform/api/Drawing.h"
 #include "platform/api/Window.h"
+#include "register/LowerBand.h"
 #include "resources/AccessoryDialogs.h"
 #include "shell/ProgramState.h"
 
@@ -39,15 +39,6 @@ void Open(plat::Wnd dialog, const ShortDate& calendarMonth) {
     FillCalendar(dialog, calendarMonth);
 }
 
-// The light-grey band behind the buttons, drawn in the band's own coordinates from (0, 1) to its size.
-void PaintLowerBand(plat::Wnd dialog) {
-    plat::PaintDC dc(dialog);
-    const plat::Rect band = GetControlRect(kLowerBand);
-    dc.selectPen(plat::stock::BlackPen);
-    dc.selectBrush(plat::stock::LightGrayBrush);
-    dc.rectangle(band.left, band.top + 1, band.right, band.bottom);
-}
-
 } // namespace
 
 void ShowCalendar() {
@@ -58,8 +49,7 @@ void ShowCalendar() {
             Open(dialog, calendarMonth);
             return false;
         case plat::msg::EraseBackground:
-            // The band is painted over the erased background, so every erase is followed by a paint.
-            plat::InvalidateRect(dialog, nullptr, false);
+            RepaintBandAfterErase(dialog);
             return false;
         case plat::msg::Paint:
             PaintLowerBand(dialog);

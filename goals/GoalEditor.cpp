@@ -1,5 +1,7 @@
 #include "goals/GoalEditor.h"
 
+#include "accessories/Calculator.h"
+#include "accessories/Calendar.h"
 #include "common/AmountText.h"
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
@@ -102,7 +104,7 @@ void Accept(plat::Wnd dialog) {
 void OpenCalendar(plat::Wnd dialog) {
     plat::SetFocus(plat::GetControl(dialog, kDescriptionField));
     RemoveHelpHook();
-    ShowCalendarHandOver();
+    ShowCalendar();
     SetCurrentWindow(dialog);
     InstallHelpHook();
     plat::InvalidateRect(dialog, nullptr, false);
@@ -110,7 +112,7 @@ void OpenCalendar(plat::Wnd dialog) {
 
 void OpenCalculator(plat::Wnd dialog) {
     plat::SetFocus(plat::GetControl(dialog, kAmountField));
-    StartCalculatorHandOver();
+    StartCalculator();
 }
 
 void HandleCommand(plat::Wnd dialog, int command) {

@@ -1,5 +1,7 @@
 #include "memorized/MemorizedEditor.h"
 
+#include "accessories/Calculator.h"
+#include "accessories/Calendar.h"
 #include "common/CurrentWindow.h"
 #include "common/Dates.h"
 #include "common/DialogPlumbing.h"
@@ -148,14 +150,14 @@ void Accept(plat::Wnd dialog, const EditorState& state) {
 void OpenCalendar(plat::Wnd dialog) {
     plat::SetFocus(plat::GetControl(dialog, kDescriptionField));
     RemoveHelpHook();
-    ShowCalendarHandOver();
+    ShowCalendar();
     SetCurrentWindow(dialog);
     InstallHelpHook();
 }
 
 void OpenCalculator(plat::Wnd dialog) {
     plat::SetFocus(plat::GetControl(dialog, kAmountField));
-    StartCalculatorHandOver();
+    StartCalculator();
 }
 
 void ChooseFrequency(int frequency, EditorState& state) {

@@ -63,8 +63,4 @@ void DrawAccessoryButton(plat::Wnd, bool, const plat::DrawItemInfo& request) {
     request.dc->drawBitmap(r.left + inset, r.top + inset, ToolbarIcon(icon));
 }
 
-void ShowCalendarHandOver() {}
-
-void StartCalculatorHandOver() {}
-
 } // namespace tjr

@@ -20,9 +20,4 @@ void DestroyAccessoryButtons(plat::Wnd window);
 // Answers an owner-draw request of either button; other controls are left alone.
 void DrawAccessoryButton(plat::Wnd window, bool inMainWindow, const plat::DrawItemInfo& request);
 
-// The month calendar and the calculator are supplied with the accessories; until then the entry
-// dialogs' buttons lead to these empty hand-over points, after moving the focus as they will then.
-void ShowCalendarHandOver();
-void StartCalculatorHandOver();
-
 } // namespace tjr

@@ -1,5 +1,6 @@
 // The light-grey band behind the buttons of the dialogs that run on DEPOSIT_WITHDRAW (the transaction
-// dialog and the goal editor): the template's black frame 168, painted over at every paint.
+// dialog and the goal editor) and of the calendar: the templates' black frame 168, painted over at
+// every paint.
 #pragma once
 
 #include "platform/api/Handles.h"

@@ -2,6 +2,8 @@
 // menu, scroll bar, toolbar and Exit button, and the commands of that screen.
 #include "register/RegisterScreen.h"
 
+#include "accessories/Calculator.h"
+#include "accessories/Calendar.h"
 #include "common/MessageBoxes.h"
 #include "goals/GoalsList.h"
 #include "goals/GraphDialog.h"
@@ -147,11 +149,16 @@ void RegisterCommand(int id) {
     case cmd::Memorized:
         ShowMemorizedList();
         break;
+    case kCalendarButtonId:
+        ShowCalendar();
+        break;
+    case kCalculatorButtonId:
+        StartCalculator();
+        break;
     case cmd::Print:
         PrintReport();
         break;
     default:
-        // The calendar and the calculator open with their own screens.
         RunHelpMenuCommand(id);
         break;
     }

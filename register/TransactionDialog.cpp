@@ -1,5 +1,7 @@
 #include "register/TransactionDialog.h"
 
+#include "accessories/Calculator.h"
+#include "accessories/Calendar.h"
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
 #include "common/ProgramDialog.h"
@@ -92,12 +94,12 @@ void Recall(plat::Wnd dialog) {
 
 void OpenCalendar(plat::Wnd dialog) {
     plat::SetFocus(plat::GetControl(dialog, kDescriptionField));
-    AroundNested(dialog, ShowCalendarHandOver);
+    AroundNested(dialog, ShowCalendar);
 }
 
 void OpenCalculator(plat::Wnd dialog) {
     plat::SetFocus(plat::GetControl(dialog, kAmountField));
-    StartCalculatorHandOver();
+    StartCalculator();
 }
 
 void RefuseFullRegister(plat::Wnd dialog) {

@@ -15,7 +15,9 @@ plat::DialogTemplate CalendarTemplate() {
             CentredText("00  00  00  00  00  00  00", kFirstWeekRow + row, {6, 16 + 10 * row, 112, 8}));
     t.items.insert(t.items.end(), {
                                       BlackFrame(kLowerBand, {-3, 78, 128, 29}),
-                                      PushButton("Current", kCurrentButton, {5, 85, 34, 17}),
+                                      // Wider to the left by the fewest units that show "Current"
+                                      // whole in our system font; its right edge stays.
+                                      PushButton("Current", kCurrentButton, {3, 85, 36, 17}),
                                       PushButton("<", kPreviousMonthButton, {44, 85, 18, 17}),
                                       PushButton(">", kNextMonthButton, {63, 85, 18, 17}),
                                       DefaultButton("OK", 1, {86, 85, 34, 17}),

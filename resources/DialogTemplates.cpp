@@ -1,5 +1,6 @@
 #include "resources/DialogTemplates.h"
 
+#include "resources/AccessoryDialogs.h"
 #include "resources/AdminDialogs.h"
 #include "resources/GoalsDialogs.h"
 #include "resources/GraphDialogs.h"
@@ -17,6 +18,7 @@ std::vector<plat::DialogTemplate> AllDialogTemplates() {
         PermissionsTemplate(),   OptionsTemplate(),         DepositWithdrawTemplate(),
         RecallListTemplate(),    MemorizedListTemplate(),   MemorizedAddTemplate(),
         PrintAbortTemplate(),    GraphTemplate(),           GoalsListTemplate(),
+        CalendarTemplate(),
     };
 }
 
