@@ -302,7 +302,9 @@ TEST_F(MemorizedEditorTest, AFullRegisterThatCannotFoldIsReportedAfterTheRefresh
         slotFrequencyAtBox = account().memorizedEntry(3).frequency;
     });
     whenIdleClickOk(); // the error
-    program.selectedRow = 5;
+    // The selection elsewhere in the view, where the register was left.
+    ASSERT_LT(program.topRow, 16);
+    program.selectedRow = program.topRow;
     EXPECT_EQ(run(kEditEntry, 3), EditorResult::InsertNow);
     ASSERT_EQ(boxes().size(), 2u);
     EXPECT_EQ(boxes()[1], "Error: The register of Ann is full and its oldest entry cannot be folded into the "
