@@ -316,24 +316,29 @@ TEST_F(MemorizedEditorTest, AFullRegisterThatCannotFoldIsReportedAfterTheRefresh
     EXPECT_EQ(program.memorizedSelection, 3);
 }
 
-// Until the accessories come, the calendar and calculator buttons only move the focus; the editor
-// keeps the help hook around the calendar's hand-over.
-TEST_F(MemorizedEditorTest, TheCalendarAndCalculatorButtonsMoveTheFocus) {
+// The calendar button puts the focus in the description and opens the month calendar, which takes the
+// help hook while it is open and gives it back to the editor when it closes.
+TEST_F(MemorizedEditorTest, TheCalendarButtonHandsTheHelpHookOnAndBack) {
     enterRegister();
-    int afterCalendar = 0, afterCalculator = 0;
-    bool hookedAfterCalendar = false;
-    whenIdleClickControl(kCalculatorButtonId);
-    whenShown([&](plat::Wnd) { afterCalculator = plat::GetControlId(plat::GetFocus()); });
+    std::string inFront;
+    bool calendarHooked = false, editorHookedAfter = false;
+    int focusedAfter = 0;
     whenIdleClickControl(kCalendarButtonId);
-    whenShown([&](plat::Wnd dialog) {
-        afterCalendar = plat::GetControlId(plat::GetFocus());
-        hookedAfterCalendar = HookedDialog() == dialog;
+    whenShown([&](plat::Wnd calendar) {
+        inFront = plat::GetWindowText(calendar);
+        calendarHooked = HookedDialog() == calendar;
     });
     whenIdlePress(plat::key::Escape);
-    run(kNewDeposit);
-    EXPECT_EQ(afterCalculator, kAmountField);
-    EXPECT_EQ(afterCalendar, kDescriptionField);
-    EXPECT_TRUE(hookedAfterCalendar);
+    whenShown([&](plat::Wnd editor) {
+        editorHookedAfter = HookedDialog() == editor;
+        focusedAfter = plat::GetControlId(plat::GetFocus());
+    });
+    whenIdlePress(plat::key::Escape);
+    EXPECT_EQ(run(kNewDeposit), EditorResult::Cancelled);
+    EXPECT_NE(inFront, "Add Memorized Deposit");
+    EXPECT_TRUE(calendarHooked);
+    EXPECT_TRUE(editorHookedAfter);
+    EXPECT_EQ(focusedAfter, kDescriptionField);
 }
 
 TEST_F(MemorizedEditorTest, AScheduleAfterTodayNeitherWarnsNorInserts) {
