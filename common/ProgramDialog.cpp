@@ -52,6 +52,13 @@ int RunProgramDialog(const plat::DialogTemplate& dialogTemplate, plat::Wnd owner
     return result;
 }
 
+void RunNested(plat::Wnd dialog, const std::function<void()>& nested) {
+    RemoveHelpHook();
+    nested();
+    SetCurrentWindow(dialog);
+    InstallHelpHook();
+}
+
 CurrentWindowScope::CurrentWindowScope() : saved_(CurrentWindow()) {}
 
 CurrentWindowScope::~CurrentWindowScope() {

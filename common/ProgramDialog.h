@@ -29,6 +29,10 @@ using DialogHandler =
 int RunProgramDialog(const plat::DialogTemplate& dialogTemplate, plat::Wnd owner, int helpTopic,
                      DialogHandler handler);
 
+// Runs what opens a nested dialog or box from `dialog`: the help hook is handed to the nested one
+// (removed before, installed for `dialog` again after) and `dialog` is the current window afterwards.
+void RunNested(plat::Wnd dialog, const std::function<void()>& nested);
+
 // Keeps the current window of the scope's start and makes it current again when the scope ends.
 class CurrentWindowScope {
 public:

@@ -103,10 +103,7 @@ void Accept(plat::Wnd dialog) {
 // The calendar is a dialog of its own with its own help topic; the editor is repainted where it lay.
 void OpenCalendar(plat::Wnd dialog) {
     plat::SetFocus(plat::GetControl(dialog, kDescriptionField));
-    RemoveHelpHook();
-    ShowCalendar();
-    SetCurrentWindow(dialog);
-    InstallHelpHook();
+    RunNested(dialog, ShowCalendar);
     plat::InvalidateRect(dialog, nullptr, false);
 }
 

@@ -1,6 +1,5 @@
 #include "goals/GoalsList.h"
 
-#include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
 #include "common/ProgramDialog.h"
 #include "goals/GoalDeletion.h"
@@ -94,10 +93,7 @@ void DeleteSelectedGoal(plat::Wnd dialog) {
 
 // The graph is a dialog of its own with its own help topic.
 void OpenGraph(plat::Wnd dialog) {
-    RemoveHelpHook();
-    ShowGraph();
-    SetCurrentWindow(dialog);
-    InstallHelpHook();
+    RunNested(dialog, ShowGraph);
 }
 
 void Close(plat::Wnd dialog) {

@@ -149,10 +149,7 @@ void Accept(plat::Wnd dialog, const EditorState& state) {
 
 void OpenCalendar(plat::Wnd dialog) {
     plat::SetFocus(plat::GetControl(dialog, kDescriptionField));
-    RemoveHelpHook();
-    ShowCalendar();
-    SetCurrentWindow(dialog);
-    InstallHelpHook();
+    RunNested(dialog, ShowCalendar);
 }
 
 void OpenCalculator(plat::Wnd dialog) {

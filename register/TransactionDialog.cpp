@@ -20,6 +20,7 @@
 #include "store/AccountData.h"
 #include "store/Limits.h"
 
+#include <functional>
 #include <string>
 
 namespace tjr {
@@ -76,13 +77,10 @@ void Open(plat::Wnd dialog) {
     ShowModeIcon(dialog);
 }
 
-// Nested dialogs and boxes come and go around here: the hook must serve the innermost one, and the
-// dialog is repainted afterwards where they covered it.
-template <typename Nested> void AroundNested(plat::Wnd dialog, Nested nested) {
-    RemoveHelpHook();
-    nested();
-    SetCurrentWindow(dialog);
-    InstallHelpHook();
+// Nested dialogs and boxes come and go around here: the dialog is repainted afterwards where they
+// covered it.
+void AroundNested(plat::Wnd dialog, const std::function<void()>& nested) {
+    RunNested(dialog, nested);
     plat::InvalidateRect(dialog, nullptr, false);
 }
 
