@@ -45,7 +45,7 @@ endif()
 if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/install/InstallMain.cpp)
   add_executable(tjr-install ${CMAKE_CURRENT_LIST_DIR}/install/InstallMain.cpp)
   target_link_libraries(tjr-install PRIVATE platform_main $<TARGET_NAME_IF_EXISTS:tallyjar_install>
-                                            tallyjar_common)
+                                            tallyjar_common tallyjar_pictures)
   set_target_properties(tjr-install PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 endif()
 
@@ -66,6 +66,8 @@ tallyjar_tests(tallyjar_screens_tests tallyjar_screens ProgramTestMain.cpp tests
                tests/admin tests/accessories tests/architecture)
 if(TARGET tallyjar_install)
   tallyjar_tests(tallyjar_install_tests tallyjar_install CommonTestMain.cpp tests/install)
+  # The installer's dialog templates are checked with the program's (tests/architecture).
+  target_link_libraries(tallyjar_screens_tests PRIVATE tallyjar_install)
 endif()
 
 # Load-and-check and save of a full data file next to a plain read and write of the same size.

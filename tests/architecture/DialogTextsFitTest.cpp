@@ -1,5 +1,6 @@
 // Every text of every dialog template shows whole in its control, in our system font: the templates were
 // laid out for a narrower one, and a clipped label or button is the first thing a user notices.
+#include "install/InstallDialogs.h"
 #include "platform/controls/TextFit.h"
 #include "platform/tests/wm/SessionFixture.h"
 #include "resources/DialogTemplates.h"
@@ -16,13 +17,21 @@
 namespace tjr {
 namespace {
 
+// The program's templates and the installer's, which lives apart from the program's screens.
+std::vector<plat::DialogTemplate> EveryDialogTemplate() {
+    std::vector<plat::DialogTemplate> all = AllDialogTemplates();
+    for (plat::DialogTemplate& t : install::InstallerDialogTemplates())
+        all.push_back(std::move(t));
+    return all;
+}
+
 class DialogTextsFitTest : public plat::testing::SessionTest {
 protected:
     static void SetUpTestSuite() { RegisterTallyjarPictures(); }
 };
 
 TEST_F(DialogTextsFitTest, EveryTextShowsWholeInItsControl) {
-    for (const plat::DialogTemplate& t : AllDialogTemplates()) {
+    for (const plat::DialogTemplate& t : EveryDialogTemplate()) {
         SCOPED_TRACE(t.name);
         plat::Wnd dialog = plat::CreateDialog(
             t, plat::Wnd{}, [](plat::Wnd, plat::MessageId, std::uintptr_t, std::intptr_t) { return false; });
@@ -65,7 +74,7 @@ TEST_F(DialogTextsFitTest, CutTextsAreNamed) {
 // A template added to the program but not to the list would escape the check above.
 TEST(DialogTemplatesListed, EveryTemplateOfTheSourcesIsListed) {
     std::set<std::string> listed;
-    for (const plat::DialogTemplate& t : AllDialogTemplates())
+    for (const plat::DialogTemplate& t : EveryDialogTemplate())
         listed.insert(t.name);
     const std::regex made(R"(ModalDialogTemplate\(\s*"([A-Z_]+)\")");
     int found = 0;

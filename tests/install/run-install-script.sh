@@ -46,8 +46,9 @@ done < <(field target)
 expected_exit=$(field exit | head -n1)
 expected_err=$(field stderr | head -n1)
 faults=$(field faults | head -n1)
+# The instance lock is $TJR_HOME/<program name>.lock, the name lower-cased with "." made "_".
 hold_lock=()
-if [ "$(field lock | head -n1)" = held ]; then hold_lock=(flock -o "$home/INSTALL.EXE.lock"); fi
+if [ "$(field lock | head -n1)" = held ]; then hold_lock=(flock -o "$home/install_exe.lock"); fi
 cd "$dist" || exit 1
 TJR_SCRIPT="$script" TJR_TRANSCRIPT="$dir/transcript.jsonl" TJR_HOME="$home" TJR_TODAY=2026-12-16 \
     TJR_FAULTS="$faults" "${hold_lock[@]}" ./INSTALL.EXE 2>"$dir/stderr.txt"

@@ -1,0 +1,40 @@
+// The installer's one dialog: the target directory and its checks, the copying of the program's files,
+// the icon question and the Program Manager conversation, and the final message.
+#pragma once
+
+#include "platform/api/Handles.h"
+
+#include <string>
+#include <string_view>
+
+namespace tjr::install {
+
+// Runs the INSTALL dialog without an owner until it ends.
+void RunInstaller();
+
+// The state of one run, reset by RunInstaller.
+struct InstallState {
+    plat::Wnd dialog;
+    std::string sourceDir;
+    std::string targetDir;
+    std::string filesLeftText;
+    bool copyOk = false;
+    plat::Wnd ddeServer;
+    bool ddeOk = false;
+    bool initiating = false;  // acknowledgements name a server only while the initiate is sent
+    bool awaitingAck = false; // an execute waits for its acknowledgement
+    bool ackReceived = false;
+    bool ackPositive = false;
+};
+InstallState& Installer();
+
+// Copies one file from `sourceDir` to `targetDir`; false after its error has been shown.
+bool CopyInstallFile(std::string_view name);
+// Copies the program's files in their order and sets `copyOk`.
+void CopyAllFiles();
+// Sends one command to the Program Manager that answered and waits for its acknowledgement.
+void SendProgmanCommand(std::string_view text);
+// Opens the conversation with Program Manager, sends the three commands and ends it.
+void AddProgmanIcon();
+
+} // namespace tjr::install
