@@ -221,6 +221,10 @@ bool CopyInstallFile(std::string_view name) {
     plat::SetControlText(state.dialog, kStatusFilesLeft, state.filesLeftText);
     plat::FileOpening source = plat::OpenForReading(PathIn(state.sourceDir, name));
     if (source.error != plat::FileError::None) return Fail(CopyFailure::Read, name);
+    // The target takes the source's permissions, so that TJR.EXE can be started whether or not an icon
+    // is made: a whole copy made first has them, and emptying it for the copy below keeps them. A
+    // failure here is left to that copy, which reports its own.
+    (void)plat::CopyWholeFile(PathIn(state.sourceDir, name), PathIn(state.targetDir, name));
     plat::FileOpening target = plat::CreateForWriting(PathIn(state.targetDir, name));
     if (target.error != plat::FileError::None) return Fail(CopyFailure::Write, name);
     while (true) {
