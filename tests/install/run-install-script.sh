@@ -6,7 +6,8 @@
 # The script's opening comments say how to set up and what to expect:
 #   # setup: COMMAND       a shell command run in the distribution folder before the run (repeatable)
 #   # target: COMMAND      a shell command run in drive C:'s folder before the run (repeatable)
-#   # profile: LINE        a line of the profile WIN.INI after the [drives] line of C: (repeatable)
+#   # profile: LINE        a line of the profile WIN.INI after the [drives] line of C: (repeatable;
+#                          $DIST in it names the distribution folder)
 #   # faults: LIST         TJR_FAULTS for the run
 #   # lock: held           another installer holds the instance lock for the whole run
 #   # exit: N              the process's exit code (default 0)
@@ -40,7 +41,7 @@ done < <(field target)
 {
     echo "[drives]"
     echo "C=$drive_c"
-    field profile
+    field profile | sed "s|\$DIST|$dist|g"
 } >"$home/WIN.INI"
 
 expected_exit=$(field exit | head -n1)
