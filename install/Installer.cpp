@@ -137,25 +137,6 @@ void PressOk() {
     plat::EndDialog(state.dialog, 1);
 }
 
-// A DDE acknowledgement: the answer to the initiate names the server; later ones answer an execute.
-void TakeAck(plat::Wnd sender, std::intptr_t p2) {
-    const auto low = std::uint16_t(std::uintptr_t(p2) & 0xFFFF);
-    const auto high = std::uint16_t((std::uintptr_t(p2) >> 16) & 0xFFFF);
-    if (state.initiating) {
-        if (!state.ddeOk) {
-            state.ddeServer = sender;
-            state.ddeOk = true;
-        }
-        // The answering server's atoms are the client's to delete, whoever answered.
-        plat::DeleteAtom(low);
-        plat::DeleteAtom(high);
-        return;
-    }
-    if (!state.awaitingAck || !(sender == state.ddeServer)) return;
-    state.ackReceived = true;
-    state.ackPositive = (low & plat::dde::Acknowledged) != 0;
-}
-
 bool HandleInstallDialog(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
     state.dialog = dialog;
     if (id == plat::msg::InitDialog) {
@@ -163,7 +144,7 @@ bool HandleInstallDialog(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1
         return true;
     }
     if (id == plat::dde::Ack) {
-        TakeAck(plat::Wnd{std::uint32_t(p1)}, p2);
+        TakeDdeAck(plat::Wnd{std::uint32_t(p1)}, p2);
         return true;
     }
     if (id == plat::msg::Command) {
@@ -212,6 +193,24 @@ bool InstallingOntoSource() {
 
 InstallState& Installer() {
     return state;
+}
+
+void TakeDdeAck(plat::Wnd sender, std::intptr_t p2) {
+    const auto low = std::uint16_t(std::uintptr_t(p2) & 0xFFFF);
+    const auto high = std::uint16_t((std::uintptr_t(p2) >> 16) & 0xFFFF);
+    if (state.initiating) {
+        if (!state.ddeOk) {
+            state.ddeServer = sender;
+            state.ddeOk = true;
+        }
+        // The answering server's atoms are the client's to delete, whoever answered.
+        plat::DeleteAtom(low);
+        plat::DeleteAtom(high);
+        return;
+    }
+    if (!state.awaitingAck || !(sender == state.ddeServer)) return;
+    state.ackReceived = true;
+    state.ackPositive = (low & plat::dde::Acknowledged) != 0;
 }
 
 bool CopyInstallFile(std::string_view name) {

@@ -32,6 +32,10 @@ InstallState& Installer();
 bool CopyInstallFile(std::string_view name);
 // Copies the program's files in their order and sets `copyOk`.
 void CopyAllFiles();
+// A DDE acknowledgement that reached the INSTALL dialog (p2 as the message carries it). While the
+// initiate is sent, the first answer names the server; each answering server's atoms are deleted.
+// After that only an acknowledgement from that server, while an execute waits for one, counts.
+void TakeDdeAck(plat::Wnd sender, std::intptr_t p2);
 // Sends one command to the Program Manager that answered and waits for its acknowledgement.
 void SendProgmanCommand(std::string_view text);
 // Opens the conversation with Program Manager, sends the three commands and ends it.
