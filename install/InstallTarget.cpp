@@ -34,8 +34,12 @@ bool AllowedInPart(char c) {
 
 } // namespace
 
+std::string TrimmedUpperCased(std::string_view typed) {
+    return UpperCased(TrimSpaces(typed));
+}
+
 std::string NormaliseTargetDir(std::string_view typed) {
-    return std::string(WithoutTrailingBackslashes(UpperCased(TrimSpaces(typed))));
+    return std::string(WithoutTrailingBackslashes(TrimmedUpperCased(typed)));
 }
 
 bool IsAcceptableTargetName(std::string_view name) {

@@ -13,6 +13,9 @@ inline constexpr std::size_t kTargetFieldLength = 30;
 // The longest part between backslashes, the drive part included.
 inline constexpr std::size_t kLongestPart = 8;
 
+// The text typed, without leading and trailing spaces and with a..z upper-cased: what the checks read.
+std::string TrimmedUpperCased(std::string_view typed);
+
 // The text typed, without leading and trailing spaces, with a..z upper-cased and trailing backslashes
 // removed ("C:\" becomes "C:", the root). Only a text that passes IsAcceptableTargetName is used.
 std::string NormaliseTargetDir(std::string_view typed);

@@ -99,9 +99,7 @@ void PressOk() {
         FocusTargetField();
         return;
     }
-    std::string trimmedUpper(TrimSpaces(typed));
-    for (char& c : trimmedUpper)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    const std::string trimmedUpper = TrimmedUpperCased(typed);
     state.targetDir = NormaliseTargetDir(typed);
     if (!TargetIsValid(trimmedUpper)) {
         ShowPlainBox("This is not a valid directory name.", "Error");
@@ -114,6 +112,7 @@ void PressOk() {
         FocusTargetField();
         return;
     }
+    state.pastEntry = true;
     for (int id : {kInstruction, kTargetField, 1, kCancel})
         ShowItem(id, false);
     for (int id : {kStatusCopying, kStatusTo, kStatusFilesLeft})
@@ -149,11 +148,11 @@ bool HandleInstallDialog(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1
     }
     if (id == plat::msg::Command) {
         const int control = int(p1 & 0xFFFF);
-        if (control == 1) {
+        if (control == 1 && !state.pastEntry) {
             PressOk();
             return true;
         }
-        if (control == installdlg::kCancel) {
+        if (control == installdlg::kCancel && !state.pastEntry) {
             plat::EndDialog(dialog, installdlg::kCancel);
             return true;
         }

@@ -19,6 +19,7 @@ struct InstallState {
     std::string targetDir;
     std::string filesLeftText;
     bool copyOk = false;
+    bool pastEntry = false; // OK passed the checks: no way back and no cancel
     plat::Wnd ddeServer;
     bool ddeOk = false;
     bool initiating = false;  // acknowledgements name a server only while the initiate is sent
