@@ -28,11 +28,17 @@ bool IsName(std::string_view s) {
            std::all_of(s.begin(), s.end(), IsNameChar);
 }
 
+// Every character a DOS name may hold (bytes 0x80 and above are letters), except the parentheses,
+// which delimit a command's arguments.
+bool IsPathChar(char c) {
+    auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) return false;
+    return std::string_view(" \"*+,/:;<=>?[]|()\\").find(c) == std::string_view::npos;
+}
+
 bool IsPathPart(std::string_view part) {
     if (part.empty() || part == "." || part == "..") return false;
-    return std::all_of(part.begin(), part.end(), [](char c) {
-        return IsAsciiAlnum(c) || c == '_' || c == '-' || c == '~' || c == '.';
-    });
+    return std::all_of(part.begin(), part.end(), IsPathChar);
 }
 
 // "X:\PART\PART": rooted on a drive, with at least one part.

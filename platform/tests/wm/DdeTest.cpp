@@ -66,6 +66,8 @@ TEST(ProgmanCommandsTest, ReadsTheThreeCommandsStrictly) {
     EXPECT_EQ(*read, (std::vector<ProgmanCommand>{CreateGroupCommand{"main"}, ShowGroupCommand{1},
                                                   AddItemCommand{"C:\\TJR\\tjr.exe", "Tallyjar"}}));
     EXPECT_TRUE(ParseProgmanCommands("[AddItem(D:\\KIDS\\A_B-C~1.EXE,Caf\xE9 & Co. #2)]"));
+    // A path part holds whatever a DOS name may hold.
+    EXPECT_TRUE(ParseProgmanCommands("[AddItem(C:\\A$B!#&'@\\^{}%~`.\\CAF\xC9\\TJR.EXE,Tallyjar)]"));
 
     const char* malformed[] = {
         "",
@@ -99,6 +101,10 @@ TEST(ProgmanCommandsTest, ReadsTheThreeCommandsStrictly) {
         "[AddItem(C:\\TJR\\\\tjr.exe,Tallyjar)]",
         "[AddItem(C:\\TJR\\,Tallyjar)]",
         "[AddItem(C:\\TJR\\tjr;rm.exe,Tallyjar)]",
+        "[AddItem(C:\\T R\\tjr.exe,Tallyjar)]",
+        "[AddItem(C:\\T+R\\tjr.exe,Tallyjar)]",
+        "[AddItem(C:\\T*R\\tjr.exe,Tallyjar)]",
+        "[AddItem(C:\\T\x7FR\\tjr.exe,Tallyjar)]",
         "[AddItem(C:\\TJR\\tjr.exe,Tallyjar)][Bad()]",
     };
     for (const char* text : malformed)
