@@ -16,6 +16,7 @@
 #include "shell/ProgramState.h"
 #include "shell/SharedDrawing.h"
 #include "store/AccountData.h"
+#include "tests/support/BenchRegisterScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,15 +25,6 @@
 namespace {
 
 using namespace tjr;
-
-plat::LResult MainWindowProc(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
-    if (id == plat::msg::Paint) {
-        PaintRegister();
-        return 0;
-    }
-    if (id == plat::msg::DrawItem || id == plat::msg::VScroll) RegisterHandler(id, p1, p2);
-    return plat::DefaultWindowProc(w, id, p1, p2);
-}
 
 // 100 entries, the last 30 after today; 20 schedules of every frequency, some overdue; 10 goals over
 // the year. The balance goes below zero, so the graph has bars both ways.
@@ -105,24 +97,8 @@ void GraphDialogFullRepaint(benchmark::State& state) {
     if (!LoadFonts(state)) return;
     plat::frontend::HeadlessFrontend frontend;
     plat::wm::Session session(plat::Size{640, 480}, frontend);
-    RegisterTallyjarPictures();
-    plat::WindowClass c;
-    c.name = "GraphBench";
-    c.procedure = MainWindowProc;
-    c.background = plat::stock::LightGrayBrush;
-    plat::RegisterWindowClass(c);
-    plat::CreateParams p;
-    p.className = c.name;
-    p.text = "Ann";
-    p.style = plat::style::Overlapped | plat::style::Visible;
-    p.rect = {0, 0, 640, 480};
-    program.mainWindow = plat::CreateWindow(p);
-    MeasureScreen(program.mainWindow);
-    ComputeRegisterLayout();
-    CreateSharedDrawing(program.metrics.windowColor);
     GiveBusyAccount();
-    program.mode = kRegisterMode;
-    EnterRegister();
+    bench::OpenRegisterScreen("GraphBench");
     PaintEverything(session);
 
     plat::gfx::Image band(640, 16); // composed a band at a time, as the real window's front end does

@@ -15,6 +15,7 @@
 #include "shell/ProgramState.h"
 #include "shell/SharedDrawing.h"
 #include "store/AccountData.h"
+#include "tests/support/BenchRegisterScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,15 +30,6 @@ namespace {
 using namespace tjr;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-plat::LResult MainWindowProc(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
-    if (id == plat::msg::Paint) {
-        PaintRegister();
-        return 0;
-    }
-    if (id == plat::msg::DrawItem || id == plat::msg::VScroll) RegisterHandler(id, p1, p2);
-    return plat::DefaultWindowProc(w, id, p1, p2);
-}
 
 void GiveFullAccount() {
     dataImage.header.accountCount = 1;
@@ -112,23 +104,8 @@ void PrintToPdf(benchmark::State& state) {
     PrintFolder folder;
     plat::frontend::HeadlessFrontend frontend;
     plat::wm::Session session(plat::Size{640, 480}, frontend);
-    plat::WindowClass c;
-    c.name = "ReportBench";
-    c.procedure = MainWindowProc;
-    c.background = plat::stock::LightGrayBrush;
-    plat::RegisterWindowClass(c);
-    plat::CreateParams p;
-    p.className = c.name;
-    p.text = "Ann";
-    p.style = plat::style::Overlapped | plat::style::Visible;
-    p.rect = {0, 0, 640, 480};
-    program.mainWindow = plat::CreateWindow(p);
-    MeasureScreen(program.mainWindow);
-    ComputeRegisterLayout();
-    CreateSharedDrawing(program.metrics.windowColor);
     GiveFullAccount();
-    program.mode = kRegisterMode;
-    EnterRegister();
+    bench::OpenRegisterScreen("ReportBench");
 
     // The question is answered by a click on its OK button, as a user's: the clock starts there.
     Clock::time_point ok;

@@ -14,6 +14,7 @@
 #include "shell/ProgramState.h"
 #include "shell/SharedDrawing.h"
 #include "store/AccountData.h"
+#include "tests/support/BenchRegisterScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,15 +26,6 @@
 namespace {
 
 using namespace tjr;
-
-plat::LResult MainWindowProc(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
-    if (id == plat::msg::Paint) {
-        PaintRegister();
-        return 0;
-    }
-    if (id == plat::msg::DrawItem || id == plat::msg::VScroll) RegisterHandler(id, p1, p2);
-    return plat::DefaultWindowProc(w, id, p1, p2);
-}
 
 // A full register of alternating deposits and withdrawals, its balance going below zero.
 void GiveFullRegister() {
@@ -68,24 +60,8 @@ int PaintEverything(plat::wm::Session& session) {
 class RegisterScreen {
 public:
     RegisterScreen() : session_(plat::Size{640, 480}, frontend_) {
-        RegisterTallyjarPictures();
-        plat::WindowClass c;
-        c.name = "RegisterBench";
-        c.procedure = MainWindowProc;
-        c.background = plat::stock::LightGrayBrush;
-        plat::RegisterWindowClass(c);
-        plat::CreateParams p;
-        p.className = c.name;
-        p.text = "Ann";
-        p.style = plat::style::Overlapped | plat::style::Visible;
-        p.rect = {0, 0, 640, 480};
-        program.mainWindow = plat::CreateWindow(p);
-        MeasureScreen(program.mainWindow);
-        ComputeRegisterLayout();
-        CreateSharedDrawing(program.metrics.windowColor);
         GiveFullRegister();
-        program.mode = kRegisterMode;
-        EnterRegister();
+        bench::OpenRegisterScreen("RegisterBench");
         PaintEverything(session_);
     }
     plat::wm::Session& session() { return session_; }
