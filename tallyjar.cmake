@@ -58,8 +58,7 @@ function(tallyjar_tests name library main)
   endif()
   add_executable(${name} ${test_sources} ${CMAKE_CURRENT_LIST_DIR}/tests/support/${main})
   target_link_libraries(${name} PRIVATE ${library} GTest::gtest)
-  target_compile_definitions(${name} PRIVATE TJR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+  tallyjar_unit_tests(${name})
 endfunction()
 tallyjar_tests(tallyjar_common_tests tallyjar_common CommonTestMain.cpp tests/store tests/common)
 tallyjar_tests(tallyjar_screens_tests tallyjar_screens ProgramTestMain.cpp tests/shell tests/register tests/memorized tests/goals
@@ -111,6 +110,7 @@ foreach(script ${tjr_scripts})
   add_test(NAME tjr.${name}
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/run-tjr-script.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
             ${script} ${PROJECT_BINARY_DIR}/tjr-runs)
+  tallyjar_label_script(tjr.${name} ${script})
 endforeach()
 
 # The host ending the session with signals while tjr shows a dialog, from a table of cases.
@@ -124,6 +124,7 @@ add_test(NAME tjr.print_session_end
 # A script that fails or ends while a box is open must end the process at once, not hang.
 set_tests_properties(tjr.session_end tjr.print_session_end tjr.script_ends_at_save_error_box
   tjr.script_fails_at_save_error_box tjr.empty_script_with_failing_save PROPERTIES TIMEOUT 60)
+set_tests_properties(tjr.session_end tjr.print_session_end PROPERTIES LABELS ui)
 
 # UI scripts that drive the installer headless, each from a fresh distribution folder.
 file(GLOB install_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/install/*.tjs)
@@ -135,6 +136,7 @@ foreach(script ${install_scripts})
   add_test(NAME install.${name}
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/install/run-install-script.sh $<TARGET_FILE:tjr-install>
             ${PROJECT_BINARY_DIR} ${script} ${PROJECT_BINARY_DIR}/install-runs)
+  tallyjar_label_script(install.${name} ${script})
 endforeach()
 
 # The help file sits beside the program, where the help engine looks for it.
@@ -163,3 +165,4 @@ add_custom_command(OUTPUT ${diskette_files}
 add_custom_target(diskette ALL DEPENDS ${diskette_files} ${diskette_installer})
 add_test(NAME tjr.diskette COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/diskette.sh ${PROJECT_BINARY_DIR}
                                    ${PROJECT_BINARY_DIR}/tjr-runs)
+set_tests_properties(tjr.diskette PROPERTIES LABELS ui)

@@ -2,6 +2,7 @@
 // laid out for a narrower one, and a clipped label or button is the first thing a user notices.
 #include "install/InstallDialogs.h"
 #include "platform/controls/TextFit.h"
+#include "platform/tests/support/SourceFolder.h"
 #include "platform/tests/wm/SessionFixture.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Pictures.h"
@@ -79,7 +80,7 @@ TEST(DialogTemplatesListed, EveryTemplateOfTheSourcesIsListed) {
     const std::regex made(R"(ModalDialogTemplate\(\s*"([A-Z_]+)\")");
     int found = 0;
     for (const char* folder : {"resources", "install"}) {
-        std::filesystem::path dir = std::filesystem::path(TJR_SOURCE_DIR) / folder;
+        std::filesystem::path dir = plat::testing::SourceFolder() / folder;
         if (!std::filesystem::exists(dir)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(dir)) {
             if (entry.path().extension() != ".cpp") continue;

@@ -2,6 +2,8 @@
 // - the application reaches the platform only through its API (platform/api/);
 // - store/ and common/, which the installer links too, include nothing of the program's screens;
 // - the program's state header includes nothing of the screens, so they share it without a loop.
+#include "platform/tests/support/SourceFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,7 +31,7 @@ std::vector<Include> IncludesOf(const fs::path& path) {
     std::smatch m;
     for (std::string line; std::getline(in, line);) {
         if (std::regex_search(line, m, directive))
-            includes.push_back({fs::relative(path, TJR_SOURCE_DIR).string(), m[1]});
+            includes.push_back({fs::relative(path, plat::testing::SourceFolder()).string(), m[1]});
     }
     return includes;
 }
@@ -37,7 +39,7 @@ std::vector<Include> IncludesOf(const fs::path& path) {
 std::vector<Include> IncludesUnder(const std::vector<std::string>& folders) {
     std::vector<Include> includes;
     for (const std::string& folder : folders) {
-        const fs::path dir = fs::path(TJR_SOURCE_DIR) / folder;
+        const fs::path dir = plat::testing::SourceFolder() / folder;
         if (!fs::is_directory(dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             const std::string ext = entry.path().extension().string();
@@ -59,7 +61,7 @@ TEST(IncludeRules, TheApplicationUsesOnlyThePlatformsApi) {
     std::vector<std::string> folders = kScreenFolders;
     folders.insert(folders.end(), {"store/", "common/"});
     const std::vector<Include> includes = IncludesUnder(folders);
-    ASSERT_GT(includes.size(), 50u) << "too few includes found under " << TJR_SOURCE_DIR;
+    ASSERT_GT(includes.size(), 50u) << "too few includes found under " << plat::testing::SourceFolder();
     for (const Include& include : includes) {
         if (include.header.starts_with("platform/")) {
             EXPECT_TRUE(include.header.starts_with("platform/api/"))
@@ -74,7 +76,7 @@ TEST(IncludeRules, StoreAndCommonIncludeNothingOfTheScreens) {
 }
 
 TEST(IncludeRules, TheProgramStateIncludesNothingOfTheScreens) {
-    const std::vector<Include> includes = IncludesOf(fs::path(TJR_SOURCE_DIR) / "shell/ProgramState.h");
+    const std::vector<Include> includes = IncludesOf(plat::testing::SourceFolder() / "shell/ProgramState.h");
     ASSERT_FALSE(includes.empty());
     for (const Include& include : includes)
         EXPECT_FALSE(InScreens(include.header)) << "shell/ProgramState.h includes " << include.header;

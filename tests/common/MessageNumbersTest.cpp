@@ -3,6 +3,7 @@
 // the box it would show checked.
 #include "common/AmountText.h"
 #include "common/MessageTable.h"
+#include "platform/tests/support/SourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ struct SourceFile {
 std::vector<SourceFile> ApplicationSources() {
     std::vector<SourceFile> files;
     for (const char* folder : kApplicationFolders) {
-        const fs::path dir = fs::path(TJR_SOURCE_DIR) / folder;
+        const fs::path dir = plat::testing::SourceFolder() / folder;
         if (!fs::is_directory(dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             const std::string ext = entry.path().extension().string();
@@ -38,7 +39,7 @@ std::vector<SourceFile> ApplicationSources() {
             std::ifstream in(entry.path());
             std::ostringstream text;
             text << in.rdbuf();
-            files.push_back({fs::relative(entry.path(), TJR_SOURCE_DIR).string(), text.str()});
+            files.push_back({fs::relative(entry.path(), plat::testing::SourceFolder()).string(), text.str()});
         }
     }
     return files;
@@ -89,7 +90,8 @@ TEST(MessageNumbers, EveryNumberAProgramShowsHasItsText) {
             }
         }
     }
-    EXPECT_GT(calls, 5) << "the scan found too few calls: are the sources at " << TJR_SOURCE_DIR << "?";
+    EXPECT_GT(calls, 5) << "the scan found too few calls: are the sources at "
+                        << plat::testing::SourceFolder() << "?";
     for (int code : {kAmountBlank, kAmountNotANumber, kAmountNegative, kAmountTooLarge})
         ExpectText(BoxKind::Error, code, "the amount reader");
 }

@@ -72,7 +72,7 @@ protected:
             opened_ = look();
             if (description) plat::SetControlText(active(), kDescriptionField, description);
             if (amount) plat::SetControlText(active(), kAmountField, amount);
-            key ? press(s, key) : click(s, control(1));
+            key ? press(s, key) : plat::testing::ClickAtCentre(s, control(1));
         });
     }
     // Runs the editor over the register in `mode` on goal `selection`, as the goals list does.
@@ -240,7 +240,7 @@ TEST_F(GoalEditorTest, OkStoresTheGoalInDateOrderAndSelectsIt) {
         enter();
         whenIdle([&c](plat::frontend::InputSink& s) {
             for (int i = 0; i < c.monthsOn; ++i)
-                click(s, control(kNextMonth));
+                plat::testing::ClickAtCentre(s, control(kNextMonth));
         });
         whenOpenType(c.description, c.amount, kClickOk);
         EXPECT_TRUE(runEditor(c.mode, c.selection));

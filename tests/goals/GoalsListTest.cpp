@@ -215,8 +215,8 @@ TEST_F(GoalsListTest, AnAddedGoalIsSelectedOnItsLine) {
         editorCaption = plat::GetWindowText(active());
         plat::SetControlText(active(), depositwithdraw::kDescriptionField, "Kite");
         plat::SetControlText(active(), depositwithdraw::kAmountField, "4.50");
-        click(s, control(depositwithdraw::kNextMonth)); // the first of January
-        click(s, control(1));
+        plat::testing::ClickAtCentre(s, control(depositwithdraw::kNextMonth)); // the first of January
+        plat::testing::ClickAtCentre(s, control(1));
     });
     whenIdleLook(one);
     whenIdleClickControl(kAddGoal);

@@ -56,12 +56,6 @@ protected:
         s.key(key, true);
         s.key(key, false);
     }
-    static void click(plat::frontend::InputSink& s, plat::Wnd window) {
-        const plat::Rect r = plat::GetWindowRect(window);
-        const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        s.mouseButton(centre, true);
-        s.mouseButton(centre, false);
-    }
     // The next time the program waits, a click on the active window's control `id`.
     void whenIdleClickControl(int id) {
         whenIdleClick([id] { return control(id); });

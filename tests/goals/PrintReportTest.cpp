@@ -69,10 +69,7 @@ protected:
     void prepare(std::string_view faults, std::function<void()> then = nullptr) {
         folder_.emplace(faults);
         whenIdle([then](plat::frontend::InputSink& s) {
-            const plat::Rect r = plat::GetWindowRect(plat::GetControl(plat::GetTopLevelWindows().front(), 1));
-            const plat::Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-            s.mouseButton(centre, true);
-            s.mouseButton(centre, false);
+            plat::testing::ClickAtCentre(s, plat::GetControl(plat::GetTopLevelWindows().front(), 1));
             if (then) then();
         });
     }
@@ -93,7 +90,7 @@ protected:
 };
 
 TEST_F(PrintReportTest, TheTextsStandInTheirColumnsAndLinesOnOnePage) {
-    if (!pt::HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    ASSERT_TRUE(pt::HavePoppler()) << "the test reads the PDF back with poppler-utils: install it";
     prepare("");
     PrintReport();
     EXPECT_EQ(boxes(), std::vector<std::string>{"Print: Print Tallyjar report?"});

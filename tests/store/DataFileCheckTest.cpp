@@ -1,8 +1,8 @@
 #include "store/DataFileCheck.h"
 
+#include "FileBytes.h"
 #include "PlatformFiles.h"
 #include "SampleData.h"
-#include "TestFolder.h"
 #include "store/DataFile.h"
 #include "store/PlatformDataFileIo.h"
 
@@ -160,7 +160,7 @@ TEST_P(DataErrorTest, CheckGivesTheCodeOfTheFirstFailingCheck) {
 TEST_P(DataErrorTest, LoadShowsTheDataErrorAndLeavesTheFile) {
     DataImage stored = SampleFileImage(2);
     GetParam().damage(stored);
-    test::TestFolder folder;
+    test::ScratchFolder folder;
     const test::Bytes fileBytes(test::FileBytes(stored).begin(), test::FileBytes(stored).end());
     test::WriteBytes(folder.file("KIDSDATA.TJR"), fileBytes);
 

@@ -1,8 +1,8 @@
 #include "store/DataFile.h"
 
+#include "FileBytes.h"
 #include "PlatformFiles.h"
 #include "SampleData.h"
-#include "TestFolder.h"
 #include "common/DateText.h"
 #include "store/PasswordScrambling.h"
 #include "store/PlatformDataFileIo.h"
@@ -55,7 +55,7 @@ protected:
     DataFileOutcome Load() { return ReadDataFile(files, image, dateFormat); }
     DataFileOutcome Save() { return WriteDataFile(files, image, dateFormat); }
 
-    test::TestFolder folder;
+    test::ScratchFolder folder;
     test::PlatformFiles platform{folder.path()};
     PlatformDataFileIo files;
     DataImage image{};

@@ -1,7 +1,7 @@
 #include "store/PlatformDataFileIo.h"
 
+#include "FileBytes.h"
 #include "PlatformFiles.h"
-#include "TestFolder.h"
 #include "store/DataFile.h"
 #include "store/FileErrorText.h"
 
@@ -39,7 +39,7 @@ protected:
     Bytes Current() const { return test::ReadBytes(folder.file("KIDSDATA.TJR")); }
     Bytes Backup() const { return test::ReadBytes(folder.file("KIDSDATA.BAK")); }
 
-    test::TestFolder folder;
+    test::ScratchFolder folder;
 };
 
 TEST_F(ReplaceFileTest, PutsTheNewDataInPlaceAndKeepsThePreviousFileAsBackup) {
@@ -137,7 +137,7 @@ protected:
         std::filesystem::create_symlink(real + "/FAMILY.TJR", data + "/KIDSDATA.TJR");
     }
 
-    test::TestFolder folder;
+    test::ScratchFolder folder;
     const std::string data = folder.file("data");
     const std::string real = folder.file("real");
 };
@@ -192,7 +192,7 @@ const FaultCase kReadFaults[] = {
 class ReadFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(ReadFaultTest, GivesItsCode) {
-    test::TestFolder folder;
+    test::ScratchFolder folder;
     test::WriteBytes(folder.file("KIDSDATA.TJR"), kOldData);
     test::PlatformFiles files(folder.path(), GetParam().faults);
     Bytes buffer(100);
@@ -202,7 +202,7 @@ TEST_P(ReadFaultTest, GivesItsCode) {
 INSTANTIATE_TEST_SUITE_P(Faults, ReadFaultTest, ::testing::ValuesIn(kReadFaults), CaseName);
 
 TEST(ReadWholeFile, ReadsAShorterFileIntoTheStartOfTheBuffer) {
-    test::TestFolder folder;
+    test::ScratchFolder folder;
     test::WriteBytes(folder.file("KIDSDATA.TJR"), kOldData);
     test::PlatformFiles files(folder.path());
     Bytes buffer(100, std::byte{0xEE});
@@ -222,7 +222,7 @@ TEST(FileErrorText, NamesTheFileAsPassed) {
 
 // The whole save path: a full disk shows "Disk is full." and the previous data file stays.
 TEST(WriteDataFile, FullDiskKeepsThePreviousFile) {
-    test::TestFolder folder;
+    test::ScratchFolder folder;
     test::WriteBytes(folder.file("KIDSDATA.TJR"), kOldData);
     test::PlatformFiles files(folder.path(), "write@1=ENOSPC");
     DataImage image{};
@@ -238,7 +238,7 @@ TEST(WriteDataFile, FullDiskKeepsThePreviousFile) {
 // A failed save leaves the image as it was, passwords plain, for what runs after it (the error box,
 // the end of the session).
 TEST(WriteDataFile, AFailedSaveLeavesTheImageUntouched) {
-    test::TestFolder folder;
+    test::ScratchFolder folder;
     test::PlatformFiles files(folder.path(), "write@1=ENOSPC");
     DataImage image{};
     image.header.accountCount = 1;

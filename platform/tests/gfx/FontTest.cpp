@@ -2,6 +2,7 @@
 #include "Pictures.h"
 #include "platform/api/Drawing.h"
 #include "platform/gfx/Device.h"
+#include "platform/tests/support/SourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST(FontLoading, MissingFileIsNamed) {
     EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
 
-    EXPECT_EQ(Font::load(TJR_SOURCE_DIR "/CMakeLists.txt", 14, error), nullptr);
+    EXPECT_EQ(Font::load((plat::testing::SourceFolder() / "CMakeLists.txt").string(), 14, error), nullptr);
     EXPECT_NE(error.find("CMakeLists.txt"), std::string::npos) << error;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/system/Context.h"
+#include "platform/tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +23,15 @@ namespace plat::print::test {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using plat::testing::ReadText;
 
 // Puts the process in a new folder with its own services for its lifetime; everything goes at the end.
 class PrintFolder {
 public:
     explicit PrintFolder(std::string_view faults = "") : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "tjr-print-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-        path_ = fs::canonical(pattern);
-        fs::current_path(path_);
+        fs::current_path(folder_.path());
         sys::Settings settings;
-        settings.home = (path_ / ".home").string();
+        settings.home = (folder_.path() / ".home").string();
         const sys::Result<sys::FaultPlan> plan = sys::ParseFaults(faults);
         if (!plan) throw std::runtime_error(plan.error());
         settings.faults = *plan;
@@ -49,27 +42,17 @@ public:
         scope_.reset();
         context_.reset();
         fs::current_path(previous_);
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
     }
     PrintFolder(const PrintFolder&) = delete;
     PrintFolder& operator=(const PrintFolder&) = delete;
 
-    const fs::path& path() const { return path_; }
+    const fs::path& path() const { return folder_.path(); }
     // The files the folder holds, by name, leaving out hidden ones (the services' home, the tools' output).
-    std::vector<std::string> files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) {
-            const std::string name = entry.path().filename().string();
-            if (name.front() != '.') names.push_back(name);
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> files() const { return folder_.names(false); }
 
 private:
+    plat::testing::ScratchFolder folder_;
     fs::path previous_;
-    fs::path path_;
     std::unique_ptr<sys::Context> context_;
     std::unique_ptr<sys::ContextScope> scope_;
 };

@@ -73,7 +73,8 @@ TEST(PrinterPageTest, PageIsLetterAndTheFontFillsOneColumnACharacter) {
 class PrintedPdfTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) are not installed";
+        ASSERT_TRUE(HavePoppler()) << "these tests read the PDF back with poppler-utils (pdftotext, pdfinfo, "
+                                      "pdftoppm): install it (scripts/install-deps does)";
     }
 
     // Prints two pages the way a report does: texts on a grid of 30 x 47 pixels, a filled box and lines.

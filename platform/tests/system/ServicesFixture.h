@@ -5,6 +5,7 @@
 
 #include "platform/api/Files.h"
 #include "platform/system/Context.h"
+#include "platform/tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,8 @@ namespace plat::sys::test {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void WriteText(const fs::path& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using plat::testing::ReadText;
+using plat::testing::WriteText;
 
 inline std::span<const std::byte> BytesOf(std::string_view text) {
     return std::as_bytes(std::span(text.data(), text.size()));
@@ -41,11 +33,9 @@ inline std::span<const std::byte> BytesOf(std::string_view text) {
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tjr-services-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = fs::canonical(pattern);
-        home = root_ / "home";
-        start = root_ / "start";
+        root_.emplace();
+        home = root_->path() / "home";
+        start = root_->path() / "start";
         fs::create_directories(start);
         previousFolder_ = fs::current_path();
         fs::current_path(start);
@@ -55,8 +45,7 @@ protected:
         scope_.reset();
         context_.reset();
         fs::current_path(previousFolder_);
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
+        root_.reset();
     }
 
     // Starts the services as a program starting now would, with the faults of a TJR_FAULTS list.
@@ -83,7 +72,7 @@ protected:
     fs::path start;
 
 private:
-    fs::path root_;
+    std::optional<plat::testing::ScratchFolder> root_;
     fs::path previousFolder_;
     std::unique_ptr<Context> context_;
     std::unique_ptr<ContextScope> scope_;

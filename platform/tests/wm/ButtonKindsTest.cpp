@@ -17,10 +17,7 @@ protected:
     }
     bool checked() { return SendMessage(button_, buttonmsg::GetCheck) != 0; }
     CommandSeen clicked() const { return {227, unsigned(notify::Clicked), button_.value}; }
-    void click() {
-        mouseButton(centreOnScreen(button_), true);
-        mouseButton(centreOnScreen(button_), false);
-    }
+    void click() { clickAtCentre(button_); }
     // The middle of the mark (13 pixels square for a check box, 12 for a radio button, centred
     // vertically), where the X crosses or the dot sits.
     std::uint32_t markCentre() {

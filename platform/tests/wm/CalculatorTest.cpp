@@ -129,10 +129,7 @@ protected:
     void clickKey(Wnd calc, std::string_view label) {
         for (Wnd k : GetChildren(calc)) {
             if (GetWindowText(k) != label) continue;
-            Rect r = GetWindowRect(k);
-            Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-            session().mouseButton(centre, true);
-            session().mouseButton(centre, false);
+            ClickAtCentre(session(), k);
             pump();
             return;
         }

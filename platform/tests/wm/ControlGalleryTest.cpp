@@ -25,7 +25,7 @@ constexpr int HorizontalBarId = 61;
 // One of the program's own icons, read from the source tree; the bytes live as long as the test program.
 bool RegisterBankIcon() {
     static const std::vector<unsigned char> bytes = [] {
-        std::ifstream in(TJR_SOURCE_DIR "/resources/pictures/C_BANK.png", std::ios::binary);
+        std::ifstream in(SourceFolder() / "resources/pictures/C_BANK.png", std::ios::binary);
         return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
     }();
     RegisterPicture("C_BANK", bytes.data(), bytes.size());

@@ -76,8 +76,7 @@ TEST_F(ButtonTest, ClickMessageClicksAnEnabledButtonOnly) {
     EXPECT_EQ(commands_, std::vector<CommandSeen>{clicked()});
     EnableWindow(button_, false);
     SendMessage(button_, buttonmsg::Click);
-    mouseButton(centreOnScreen(button_), true);
-    mouseButton(centreOnScreen(button_), false);
+    clickAtCentre(button_);
     EXPECT_EQ(commands_.size(), 1u);
 }
 

@@ -61,9 +61,11 @@ protected:
         return w;
     }
 
-    static Point centreOnScreen(Wnd w) {
-        Rect r = GetWindowRect(w);
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    static Point centreOnScreen(Wnd w) { return CentreOnScreen(w); }
+    // A click in the middle of a control, each half handled before the next.
+    void clickAtCentre(Wnd w) {
+        mouseButton(CentreOnScreen(w), true);
+        mouseButton(CentreOnScreen(w), false);
     }
 
     void mouseButton(Point screen, bool down) {

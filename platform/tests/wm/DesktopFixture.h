@@ -1,8 +1,10 @@
-// What the tests of the platform's own windows share: a scratch folder, a current-folder scope and an
+// What the tests of the platform's own windows share: a current-folder scope and an
 // observer that records what the screen drew and which help the program asked for.
 #pragma once
 
 #include "SessionFixture.h"
+
+#include "platform/tests/support/ScratchFolder.h"
 
 #include "platform/frontend/ScriptRunner.h"
 #include "platform/wm/ProgramExit.h"
@@ -14,33 +16,6 @@
 #include <vector>
 
 namespace plat::testing {
-
-// A new folder under the system's temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tjr-desktop-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path write(const std::string& relative, const std::string& text) const {
-        std::filesystem::path file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 class CurrentFolderScope {
 public:

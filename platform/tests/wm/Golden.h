@@ -4,6 +4,7 @@
 
 #include "platform/gfx/ImageCompare.h"
 #include "platform/system/Settings.h"
+#include "platform/tests/support/SourceFolder.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ inline gfx::GoldenResult CheckGolden(const gfx::Image& actual, const std::string
     const sys::Result<sys::Settings> settings = sys::ReadSettings(sys::ProcessEnv);
     const gfx::GoldenMode mode =
         settings && settings->updateGolden ? gfx::GoldenMode::Update : gfx::GoldenMode::Check;
-    return gfx::checkGolden(actual, TJR_SOURCE_DIR "/platform/tests/wm/golden/" + name, mode);
+    return gfx::checkGolden(actual, (SourceFolder() / "platform/tests/wm/golden" / name).string(), mode);
 }
 
 } // namespace plat::testing

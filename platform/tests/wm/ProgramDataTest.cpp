@@ -24,11 +24,7 @@ TEST_F(ProgramDataTest, ControlsWorkWithTheProgramsOwnValueInTheirDataSlot) {
         std::function<void(Wnd)> use;
         std::function<bool(Wnd)> worked;
     } cases[] = {
-        {controlclass::Button, buttonstyle::PushButton,
-         [this](Wnd w) {
-             mouseButton(centreOnScreen(w), true);
-             mouseButton(centreOnScreen(w), false);
-         },
+        {controlclass::Button, buttonstyle::PushButton, [this](Wnd w) { clickAtCentre(w); },
          [this](Wnd w) {
              return commands_ == std::vector<CommandSeen>{{ControlId, notify::Clicked, w.value}};
          }},

@@ -21,6 +21,19 @@ struct IdleWithoutInput : std::runtime_error {
         : std::runtime_error("the code under test waits for input, but no idle action is queued") {}
 };
 
+// The middle of a window, in screen coordinates.
+inline Point CentreOnScreen(Wnd w) {
+    const Rect r = GetWindowRect(w);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// A press and release of the mouse button in the middle of a window, as a user clicks it.
+inline void ClickAtCentre(frontend::InputSink& input, Wnd w) {
+    const Point centre = CentreOnScreen(w);
+    input.mouseButton(centre, true);
+    input.mouseButton(centre, false);
+}
+
 class SessionTest : public ::testing::Test {
 protected:
     using IdleAction = std::function<void(frontend::InputSink&)>;
@@ -48,12 +61,7 @@ protected:
         });
     }
     void whenIdleClick(std::function<Wnd()> window) {
-        whenIdle([window](frontend::InputSink& s) {
-            Rect r = GetWindowRect(window());
-            Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-            s.mouseButton(centre, true);
-            s.mouseButton(centre, false);
-        });
+        whenIdle([window](frontend::InputSink& s) { ClickAtCentre(s, window()); });
     }
 
     // Handles everything queued and paints, without waiting for input.
