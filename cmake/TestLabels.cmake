@@ -6,8 +6,14 @@
 
 # Registers a gtest program's tests as `unit`, started in the source folder (where they read sources and
 # reference pictures); a test named "...MatchesTheReferencePicture" is `golden` too. Further arguments
-# are more test properties.
+# are more test properties. Under the sanitizers, where starting a process costs more than most tests,
+# the program is one test that runs all its cases in one process.
 function(tallyjar_unit_tests target)
+  if(TJR_SANITIZE)
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${target} PROPERTIES LABELS unit ${ARGN})
+    return()
+  endif()
   gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS unit ${ARGN})
   # The tests are known only once the program is built: this runs after gtest's own list when ctest
