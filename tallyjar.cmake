@@ -58,7 +58,7 @@ function(tallyjar_tests name library main)
   endif()
   add_executable(${name} ${test_sources} ${CMAKE_CURRENT_LIST_DIR}/tests/support/${main})
   target_link_libraries(${name} PRIVATE ${library} GTest::gtest)
-  tallyjar_unit_tests(${name})
+  tallyjar_test_program(${name})
 endfunction()
 tallyjar_tests(tallyjar_common_tests tallyjar_common CommonTestMain.cpp tests/store tests/common)
 tallyjar_tests(tallyjar_screens_tests tallyjar_screens ProgramTestMain.cpp tests/shell tests/register tests/memorized tests/goals

@@ -4,11 +4,17 @@
 #   golden  a picture compared with its reference picture (with `unit` or `ui` beside it)
 #   smoke   a program in a real window on a private X server
 
-# Registers a gtest program's tests as `unit`, started in the source folder (where they read sources and
-# reference pictures); a test named "...MatchesTheReferencePicture" is `golden` too. Further arguments
-# are more test properties. Under the sanitizers, where starting a process costs more than most tests,
-# the program is one test that runs all its cases in one process.
-function(tallyjar_unit_tests target)
+# Makes `target` a gtest program: registers its tests as `unit`, started in the source folder (where
+# they read sources and reference pictures); a test named "...MatchesTheReferencePicture" is `golden`
+# too. Further arguments are more test properties. Under the sanitizers, where starting a process costs
+# more than most tests, the program is one test that runs all its cases in one process.
+# In an optimised build the test code itself is compiled with -Og: the code under test keeps the build's
+# optimisation, and the tests, whose large bodies of checks take most of the build's time, compile about
+# a third faster.
+function(tallyjar_test_program target)
+  if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release|MinSizeRel)$")
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
   if(TJR_SANITIZE)
     add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${target} PROPERTIES LABELS unit ${ARGN})
