@@ -1,6 +1,6 @@
 # Tallyjar's two programs and their tests.
-#   tallyjar_common   the account data store (store/) and the common services (common/): what the
-#                     program tjr and the installer share
+#   tallyjar_common   the values and their pure conversions (values/), the account data store (store/)
+#                     and the common services (common/): what the program tjr and the installer share
 #   tallyjar_screens  the program's screens and dialogs (shell/ register/ memorized/ goals/ admin/
 #                     accessories/ resources/), on top of tallyjar_common
 #   tjr               start-up and the message loop on top of the screens
@@ -14,7 +14,7 @@ function(tallyjar_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-tallyjar_sources(tallyjar_common_sources store common)
+tallyjar_sources(tallyjar_common_sources values store common)
 add_library(tallyjar_common STATIC ${tallyjar_common_sources})
 target_include_directories(tallyjar_common PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tallyjar_common PUBLIC platform)
@@ -60,7 +60,8 @@ function(tallyjar_tests name library main)
   target_link_libraries(${name} PRIVATE ${library} GTest::gtest)
   tallyjar_test_program(${name})
 endfunction()
-tallyjar_tests(tallyjar_common_tests tallyjar_common CommonTestMain.cpp tests/store tests/common)
+tallyjar_tests(tallyjar_common_tests tallyjar_common CommonTestMain.cpp tests/values tests/store
+               tests/common)
 tallyjar_tests(tallyjar_screens_tests tallyjar_screens ProgramTestMain.cpp tests/shell tests/register tests/memorized tests/goals
                tests/admin tests/accessories tests/architecture)
 if(TARGET tallyjar_install)

@@ -2,7 +2,6 @@
 
 #include "accessories/CalendarMonth.h"
 #include "common/CurrentWindow.h"
-#include "common/Dates.h"
 #include "common/DialogPlumbing.h"
 #include "common/ProgramDialog.h"
 #include "platform/api/Dialog.h"
@@ -10,6 +9,7 @@
 #include "register/LowerBand.h"
 #include "resources/AccessoryDialogs.h"
 #include "shell/ProgramState.h"
+#include "values/Dates.h"
 
 #include <cstddef>
 
@@ -69,8 +69,8 @@ void ShowCalendar() {
         case kCurrentButton:
             calendarMonth = MonthOf(program.today);
             break;
-        case 1:
-        case 2:
+        case plat::dialogid::Ok:
+        case plat::dialogid::Cancel:
             plat::EndDialog(dialog, int(plat::LowWord(p1)));
             return true;
         default:

@@ -1,7 +1,7 @@
 // What the month calendar shows for a month: its caption and six week rows, Sunday first.
 #pragma once
 
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <array>
 #include <string>

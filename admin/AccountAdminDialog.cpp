@@ -6,7 +6,6 @@
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
 #include "common/ProgramDialog.h"
-#include "common/TrimSpaces.h"
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/ListBox.h"
@@ -16,6 +15,7 @@
 #include "shell/ProgramState.h"
 #include "shell/Supervisor.h"
 #include "store/AccountData.h"
+#include "values/TrimSpaces.h"
 
 #include <string>
 
@@ -42,7 +42,7 @@ int SelectedLineAccount(plat::Wnd dialog) {
 }
 
 void EndAdmin(plat::Wnd dialog) {
-    plat::EndDialog(dialog, 1);
+    plat::EndDialog(dialog, plat::dialogid::Ok);
 }
 
 void EditName(plat::Wnd dialog) {
@@ -78,7 +78,7 @@ void Move(plat::Wnd dialog, int step) {
 }
 
 void HandleCommand(plat::Wnd dialog, int command, int notification) {
-    if (command == 1 || command == 2) {
+    if (command == plat::dialogid::Ok || command == plat::dialogid::Cancel) {
         EndAdmin(dialog);
         return;
     }

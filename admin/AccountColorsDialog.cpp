@@ -102,8 +102,8 @@ bool AccountColorsProc(ColorChoice& choice, plat::Wnd dialog, plat::MessageId id
         return false;
     }
     int command = int(plat::LowWord(p1));
-    if (command != 1 && command != 2) return false;
-    if (command == 1) {
+    if (command != plat::dialogid::Ok && command != plat::dialogid::Cancel) return false;
+    if (command == plat::dialogid::Ok) {
         account.rowColor = choice.row;
         account.barColor = choice.bar;
     }

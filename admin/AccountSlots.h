@@ -4,7 +4,7 @@
 #pragma once
 
 #include "store/DataImage.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <string_view>
 

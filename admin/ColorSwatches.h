@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/api/Geometry.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <span>
 

@@ -4,7 +4,7 @@
 #include "admin/AccountNames.h"
 #include "admin/AccountSlots.h"
 #include "admin/DialogFields.h"
-#include "common/AmountText.h"
+#include "common/AmountField.h"
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
 #include "common/MessageBoxes.h"
@@ -17,6 +17,7 @@
 #include "shell/Supervisor.h"
 #include "store/AccountData.h"
 #include "store/Limits.h"
+#include "values/AmountText.h"
 
 #include <string>
 
@@ -104,8 +105,8 @@ bool NameDialogProc(const NameForm& form, plat::Wnd dialog, plat::MessageId id, 
         return false;
     }
     int command = int(plat::LowWord(p1));
-    if (command != 1 && command != 2) return false;
-    if (command == 1) {
+    if (command != plat::dialogid::Ok && command != plat::dialogid::Cancel) return false;
+    if (command == plat::dialogid::Ok) {
         bool done = form.renaming ? RenameAccount(dialog, form.account) : CreateAccount(dialog);
         if (!done) return true;
     }
@@ -113,18 +114,18 @@ bool NameDialogProc(const NameForm& form, plat::Wnd dialog, plat::MessageId id, 
     return true;
 }
 
-int RunNameDialog(const NameForm& form, plat::Wnd owner) {
-    return RunProgramDialog(CreateAccountTemplate(), owner,
-                            form.renaming ? kRenameHelpTopic : kCreateHelpTopic,
-                            [&form](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
-                                return NameDialogProc(form, dialog, id, p1);
-                            });
+DialogResult RunNameDialog(const NameForm& form, plat::Wnd owner) {
+    return RunOkCancelDialog(CreateAccountTemplate(), owner,
+                             form.renaming ? kRenameHelpTopic : kCreateHelpTopic,
+                             [&form](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
+                                 return NameDialogProc(form, dialog, id, p1);
+                             });
 }
 
 } // namespace
 
 void ShowCreateAccount() {
-    if (RunNameDialog(NameForm{}, program.mainWindow) != 1) return;
+    if (RunNameDialog(NameForm{}, program.mainWindow) != DialogResult::Ok) return;
     plat::InvalidateRect(program.mainWindow, nullptr, false);
     CreateAccountButton(dataImage.header.accountCount);
 }

@@ -50,11 +50,11 @@ bool OptionsProc(std::uint8_t& chosenDateFormat, plat::Wnd dialog, plat::Message
         chosenDateFormat = command == kDayMonthYearButton ? kDayMonthYear : kMonthDayYear;
         ShowChoice(chosenDateFormat);
         return true;
-    case 1:
+    case plat::dialogid::Ok:
         dateFormatInEffect = chosenDateFormat;
         dataImage.header.reserved13 = 0;
         [[fallthrough]];
-    case 2:
+    case plat::dialogid::Cancel:
         plat::EndDialog(dialog, command);
         return true;
     default:

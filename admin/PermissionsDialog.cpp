@@ -4,7 +4,6 @@
 #include "common/DialogPlumbing.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramDialog.h"
-#include "common/TrimSpaces.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
@@ -12,6 +11,7 @@
 #include "shell/Supervisor.h"
 #include "store/AccountData.h"
 #include "store/Limits.h"
+#include "values/TrimSpaces.h"
 
 #include <array>
 #include <string>
@@ -141,8 +141,8 @@ bool PermissionsProc(PermissionMarks& marks, plat::Wnd dialog, plat::MessageId i
     }
     int command = int(plat::LowWord(p1));
     if (FlipMark(command, marks)) return true;
-    if (command != 1 && command != 2) return false;
-    if (command == 1 && !StorePermissions(dialog, marks)) return true;
+    if (command != plat::dialogid::Ok && command != plat::dialogid::Cancel) return false;
+    if (command == plat::dialogid::Ok && !StorePermissions(dialog, marks)) return true;
     plat::EndDialog(dialog, command);
     return true;
 }

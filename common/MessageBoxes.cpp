@@ -2,8 +2,8 @@
 
 #include "common/CurrentWindow.h"
 #include "common/MessageTable.h"
-#include "common/TrimSpaces.h"
 #include "platform/api/MessageBox.h"
+#include "values/TrimSpaces.h"
 
 namespace tjr {
 

@@ -3,6 +3,8 @@
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
 
+#include <utility>
+
 namespace tjr {
 
 namespace {
@@ -50,6 +52,12 @@ int RunProgramDialog(const plat::DialogTemplate& dialogTemplate, plat::Wnd owner
     int result = RunWithPlumbing(dialogTemplate, owner, helpTopic, handler);
     if (callerHooked) InstallHelpHook();
     return result;
+}
+
+DialogResult RunOkCancelDialog(const plat::DialogTemplate& dialogTemplate, plat::Wnd owner, int helpTopic,
+                               DialogHandler handler) {
+    const int ended = RunProgramDialog(dialogTemplate, owner, helpTopic, std::move(handler));
+    return ended == plat::dialogid::Ok ? DialogResult::Ok : DialogResult::Cancel;
 }
 
 void RunNested(plat::Wnd dialog, const std::function<void()>& nested) {

@@ -29,6 +29,16 @@ using DialogHandler =
 int RunProgramDialog(const plat::DialogTemplate& dialogTemplate, plat::Wnd owner, int helpTopic,
                      DialogHandler handler);
 
+// How a dialog that is either confirmed or cancelled ended.
+enum class DialogResult {
+    Ok,
+    Cancel // Cancel, Escape, Close, or a dialog that could not open
+};
+
+// Runs such a dialog, which ends with plat::dialogid::Ok or Cancel, as RunProgramDialog does.
+DialogResult RunOkCancelDialog(const plat::DialogTemplate& dialogTemplate, plat::Wnd owner, int helpTopic,
+                               DialogHandler handler);
+
 // Runs what opens a nested dialog or box from `dialog`: the help hook is handed to the nested one
 // (removed before, installed for `dialog` again after) and `dialog` is the current window afterwards.
 void RunNested(plat::Wnd dialog, const std::function<void()>& nested);

@@ -1,7 +1,7 @@
 #include "goals/DefaultPrinter.h"
 
-#include "common/TrimSpaces.h"
 #include "platform/api/Profile.h"
+#include "values/TrimSpaces.h"
 
 namespace tjr {
 

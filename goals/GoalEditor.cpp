@@ -2,7 +2,7 @@
 
 #include "accessories/Calculator.h"
 #include "accessories/Calendar.h"
-#include "common/AmountText.h"
+#include "common/AmountField.h"
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
 #include "common/MessageBoxes.h"
@@ -18,6 +18,7 @@
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Limits.h"
+#include "values/AmountText.h"
 
 #include <string>
 
@@ -29,8 +30,6 @@ using namespace depositwithdraw;
 
 constexpr int kGoalEditorHelpTopic = 33;
 constexpr int kDescriptionUsed = 19;
-constexpr int kStored = 1;
-constexpr int kCancelled = 2;
 
 bool Editing() {
     return program.entryDialogMode == kEditEntry;
@@ -97,7 +96,7 @@ void Accept(plat::Wnd dialog) {
     if (!ReadGoal(dialog, goal)) return;
     program.goalSelection = StoreGoal(workingCopy, goal, EditedSlot());
     RemoveHelpHook();
-    plat::EndDialog(dialog, kStored);
+    plat::EndDialog(dialog, plat::dialogid::Ok);
 }
 
 // The calendar is a dialog of its own with its own help topic; the editor is repainted where it lay.
@@ -114,12 +113,12 @@ void OpenCalculator(plat::Wnd dialog) {
 
 void HandleCommand(plat::Wnd dialog, int command) {
     switch (command) {
-    case 1:
+    case plat::dialogid::Ok:
         Accept(dialog);
         break;
-    case 2:
+    case plat::dialogid::Cancel:
         RemoveHelpHook();
-        plat::EndDialog(dialog, kCancelled);
+        plat::EndDialog(dialog, plat::dialogid::Cancel);
         break;
     case kCalendarButtonId:
         OpenCalendar(dialog);
@@ -158,8 +157,8 @@ bool GoalEditorProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std
 } // namespace
 
 bool EditGoal() {
-    return RunProgramDialog(DepositWithdrawTemplate(), CurrentWindow(), kGoalEditorHelpTopic,
-                            GoalEditorProc) == kStored;
+    return RunOkCancelDialog(DepositWithdrawTemplate(), CurrentWindow(), kGoalEditorHelpTopic,
+                             GoalEditorProc) == DialogResult::Ok;
 }
 
 } // namespace tjr

@@ -1,7 +1,8 @@
 #include "goals/GoalLines.h"
 
-#include "common/AmountText.h"
-#include "common/DateText.h"
+#include "common/DateInEffect.h"
+#include "values/AmountText.h"
+#include "values/DateText.h"
 
 namespace tjr {
 

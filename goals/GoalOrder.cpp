@@ -1,6 +1,6 @@
 #include "goals/GoalOrder.h"
 
-#include "common/Dates.h"
+#include "values/Dates.h"
 
 #include <algorithm>
 #include <string>

@@ -106,7 +106,7 @@ void HandleCommand(plat::Wnd dialog, int command) {
     program.goalSelection = SelectedLine(dialog);
     switch (command) {
     case kExit:
-    case 2: // Escape, or Close on the system menu
+    case plat::dialogid::Cancel: // Escape, or Close on the system menu
         Close(dialog);
         break;
     case kAddGoal:

@@ -1,8 +1,7 @@
 #include "goals/GraphDialog.h"
 
-#include "common/AmountText.h"
 #include "common/CurrentWindow.h"
-#include "common/DateText.h"
+#include "common/DateInEffect.h"
 #include "common/DialogPlumbing.h"
 #include "common/ProgramDialog.h"
 #include "goals/SavingsGraph.h"
@@ -13,6 +12,8 @@
 #include "resources/GraphDialogs.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
+#include "values/AmountText.h"
+#include "values/DateText.h"
 
 #include <string>
 #include <vector>
@@ -164,8 +165,8 @@ bool GraphProc(GraphLayout& layout, plat::Wnd dialog, plat::MessageId id, std::u
         StepScale(dialog, layout, +1);
         return true;
     case kOk:
-    case 2:
-        plat::EndDialog(dialog, 1);
+    case plat::dialogid::Cancel:
+        plat::EndDialog(dialog, plat::dialogid::Ok);
         return true;
     default:
         return true; // selecting a line of the list does nothing

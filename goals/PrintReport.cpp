@@ -4,10 +4,8 @@
 // goals.
 #include "goals/PrintReport.h"
 
-#include "common/AmountText.h"
 #include "common/CurrentWindow.h"
-#include "common/DateText.h"
-#include "common/Dates.h"
+#include "common/DateInEffect.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramDialog.h"
 #include "goals/DefaultPrinter.h"
@@ -20,6 +18,9 @@
 #include "resources/PrintDialogs.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
+#include "values/AmountText.h"
+#include "values/DateText.h"
+#include "values/Dates.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "goals/SavingsGraph.h"
 
-#include "common/DateText.h"
 #include "goals/WeekDates.h"
+#include "values/DateText.h"
 
 #include <algorithm>
 #include <cmath>

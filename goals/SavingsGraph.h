@@ -5,7 +5,7 @@
 
 #include "platform/api/Drawing.h"
 #include "shell/ProgramState.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "goals/WeekDates.h"
 
-#include "common/Dates.h"
+#include "values/Dates.h"
 
 namespace tjr {
 

@@ -4,7 +4,7 @@
 // the next month's first.
 #pragma once
 
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 
 #include "shell/ProgramState.h"
 #include "store/AccountRecord.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <array>
 

@@ -20,12 +20,12 @@ inline constexpr int kProgressFrame = 236;
 inline constexpr int kFirstTick = 251;    // ticks 251..255
 inline constexpr int kFirstPercent = 256; // "0%", "50%", "100%": 256..258
 inline constexpr int kLastProgressItem = 258;
-inline constexpr int kCancel = 2;
+inline constexpr int kCancel = plat::dialogid::Cancel;
 } // namespace installdlg
 
 namespace iconadd {
-inline constexpr int kCreateIcon = 1;
-inline constexpr int kSkip = 2;
+inline constexpr int kCreateIcon = plat::dialogid::Ok;
+inline constexpr int kSkip = plat::dialogid::Cancel;
 } // namespace iconadd
 
 plat::DialogTemplate InstallTemplate();

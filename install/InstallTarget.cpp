@@ -1,6 +1,6 @@
 #include "install/InstallTarget.h"
 
-#include "common/TrimSpaces.h"
+#include "values/TrimSpaces.h"
 
 namespace tjr::install {
 

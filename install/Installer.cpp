@@ -3,7 +3,6 @@
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
 #include "common/ProgramDialog.h"
-#include "common/TrimSpaces.h"
 #include "install/InstallDialogs.h"
 #include "install/InstallTarget.h"
 #include "platform/api/Atoms.h"
@@ -14,6 +13,7 @@
 #include "platform/api/MessageBox.h"
 #include "platform/api/System.h"
 #include "platform/api/Window.h"
+#include "values/TrimSpaces.h"
 
 #include <array>
 #include <cstddef>
@@ -22,6 +22,8 @@
 namespace tjr::install {
 
 namespace {
+
+constexpr int kCannotCreateIcon = 27;
 
 constexpr std::uint64_t kNeededBytes = 500000;
 constexpr std::size_t kCopyBufferSize = 20000;
@@ -133,7 +135,7 @@ void PressOk() {
     }
     ShowPlainBox(state.copyOk ? "Tallyjar was installed successfully." : "Installation failed.",
                  "Tallyjar Install");
-    plat::EndDialog(state.dialog, 1);
+    plat::EndDialog(state.dialog, plat::dialogid::Ok);
 }
 
 bool HandleInstallDialog(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
@@ -148,7 +150,7 @@ bool HandleInstallDialog(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1
     }
     if (id == plat::msg::Command) {
         const int control = int(p1 & 0xFFFF);
-        if (control == 1 && !state.pastEntry) {
+        if (control == plat::dialogid::Ok && !state.pastEntry) {
             PressOk();
             return true;
         }
@@ -304,7 +306,7 @@ void AddProgmanIcon() {
     if (state.ddeOk) {
         plat::PostMessage(state.ddeServer, plat::dde::Terminate, state.dialog.value, 0);
     } else {
-        ShowError(27);
+        ShowError(kCannotCreateIcon);
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
-#include "common/TrimSpaces.h"
 #include "memorized/MemorizedOrder.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
+#include "values/TrimSpaces.h"
 
 #include <string>
 

@@ -3,7 +3,6 @@
 #include "accessories/Calculator.h"
 #include "accessories/Calendar.h"
 #include "common/CurrentWindow.h"
-#include "common/Dates.h"
 #include "common/DialogPlumbing.h"
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
@@ -21,6 +20,7 @@
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Limits.h"
+#include "values/Dates.h"
 
 #include <optional>
 
@@ -32,9 +32,8 @@ using namespace memorizedadd;
 
 constexpr int kEditorHelpTopic = 31;
 
-constexpr int kEndStored = 1;
-constexpr int kEndCancelled = 2;
-constexpr int kEndInsertNow = 3;
+// The editor ends with OK (stored), Cancel, or this: stored, with occurrences due now.
+constexpr int kEndInsertNow = plat::dialogid::Cancel + 1;
 
 // The spinner's controls that take input or show the date; its frame stays as it is.
 constexpr int kNextDateControls[] = {datespinner::kLabel, datespinner::kDateText, datespinner::kPreviousMonth,
@@ -144,7 +143,7 @@ void Accept(plat::Wnd dialog, const EditorState& state) {
     program.memorizedSelection =
         StoreMemorized(workingCopy, memorized, Editing() ? program.memorizedSelection : 0);
     RemoveHelpHook();
-    plat::EndDialog(dialog, due ? kEndInsertNow : kEndStored);
+    plat::EndDialog(dialog, due ? kEndInsertNow : plat::dialogid::Ok);
 }
 
 void OpenCalendar(plat::Wnd dialog) {
@@ -165,12 +164,12 @@ void ChooseFrequency(int frequency, EditorState& state) {
 // The radio buttons report clicks by the mouse and the arrow keys that move within their group alike.
 void HandleCommand(plat::Wnd dialog, int command, EditorState& state) {
     switch (command) {
-    case 1:
+    case plat::dialogid::Ok:
         Accept(dialog, state);
         break;
-    case 2:
+    case plat::dialogid::Cancel:
         RemoveHelpHook();
-        plat::EndDialog(dialog, kEndCancelled);
+        plat::EndDialog(dialog, plat::dialogid::Cancel);
         break;
     case kOnButton:
         ChooseFrequency(Frequency::kWeekly, state);
@@ -212,7 +211,7 @@ bool EditorProc(EditorState& state, plat::Wnd dialog, plat::MessageId id, std::u
 
 EditorResult ResultOf(int ended) {
     if (ended == kEndInsertNow) return EditorResult::InsertNow;
-    return ended == kEndStored ? EditorResult::Stored : EditorResult::Cancelled;
+    return ended == plat::dialogid::Ok ? EditorResult::Stored : EditorResult::Cancelled;
 }
 
 // The due occurrences go into the register at once and the register shows them; the memorized list

@@ -1,8 +1,9 @@
 #include "memorized/MemorizedLines.h"
 
-#include "common/AmountText.h"
-#include "common/DateText.h"
+#include "common/DateInEffect.h"
 #include "memorized/Weekdays.h"
+#include "values/AmountText.h"
+#include "values/DateText.h"
 
 #include <array>
 

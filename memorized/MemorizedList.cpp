@@ -85,7 +85,7 @@ void HandleCommand(plat::Wnd dialog, int command) {
     const bool selected = program.memorizedSelection > 0;
     switch (command) {
     case kExit:
-    case 2: // Escape or the system menu's Close
+    case plat::dialogid::Cancel: // Escape or the system menu's Close
         Close(dialog);
         break;
     case kAddDeposit:

@@ -1,9 +1,9 @@
 #include "memorized/MemorizedSchedule.h"
 
-#include "common/Dates.h"
 #include "register/EntryPlacement.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
+#include "values/Dates.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "store/AccountRecord.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 namespace tjr {
 

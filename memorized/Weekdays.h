@@ -1,7 +1,7 @@
 // The day of the week of a two-digit-year date, numbered 1 = Sunday .. 7 = Saturday.
 #pragma once
 
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 namespace tjr {
 

@@ -1,13 +1,14 @@
 #include "register/DateSpinner.h"
 
 #include "common/CurrentWindow.h"
-#include "common/DateText.h"
-#include "common/Dates.h"
+#include "common/DateInEffect.h"
 #include "common/DialogPlumbing.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
 #include "platform/api/Window.h"
 #include "shell/ProgramState.h"
+#include "values/DateText.h"
+#include "values/Dates.h"
 
 namespace tjr {
 

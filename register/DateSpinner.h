@@ -5,7 +5,7 @@
 
 #include "platform/api/Handles.h"
 #include "platform/api/Messages.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <cstdint>
 

@@ -2,12 +2,12 @@
 
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
-#include "common/TrimSpaces.h"
 #include "platform/api/Window.h"
 #include "register/RegisterView.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Balances.h"
+#include "values/TrimSpaces.h"
 
 #include <string>
 

@@ -1,12 +1,13 @@
 #include "register/EntryFields.h"
 
-#include "common/AmountText.h"
+#include "common/AmountField.h"
 #include "common/MessageBoxes.h"
 #include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/RegisterDialogs.h"
 #include "store/Limits.h"
+#include "values/AmountText.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 
 #include "platform/api/Handles.h"
 #include "store/Entries.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "register/EntryPlacement.h"
 
-#include "common/Dates.h"
 #include "store/Balances.h"
 #include "store/Limits.h"
+#include "values/Dates.h"
 
 #include <algorithm>
 #include <cstdint>

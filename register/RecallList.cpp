@@ -65,8 +65,9 @@ int ChooseFromList(const std::vector<int>& candidates) {
         }
         if (id != plat::msg::Command) return false;
         int command = int(plat::LowWord(p1));
-        if (command == kList && int(plat::HighWord(p1)) == plat::notify::DoubleClicked) command = 1;
-        if (command == 1) {
+        if (command == kList && int(plat::HighWord(p1)) == plat::notify::DoubleClicked)
+            command = plat::dialogid::Ok;
+        if (command == plat::dialogid::Ok) {
             const int line = plat::ListGetCurSel(dialog, kList);
             chosen =
                 line >= 0 && line < int(candidates.size()) ? candidates[std::size_t(line)] : kNothingChosen;

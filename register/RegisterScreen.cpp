@@ -85,14 +85,18 @@ void EnterRegister() {
 }
 
 void CreateRegisterControls(bool create) {
-    if (create) {
-        LoadToolbarIcons();
-        CreateRegisterScrollBar();
-        CreateAccessoryButtons(program.mainWindow, true);
-        CreateToolButtons();
-        CreateExitButton();
+    if (!create) {
+        DestroyRegisterControls();
         return;
     }
+    LoadToolbarIcons();
+    CreateRegisterScrollBar();
+    CreateAccessoryButtons(program.mainWindow, true);
+    CreateToolButtons();
+    CreateExitButton();
+}
+
+void DestroyRegisterControls() {
     DestroyAccessoryButtons(program.mainWindow);
     DestroyToolButtons();
     DestroyScreenButton(program.exitButton);

@@ -1,9 +1,9 @@
 #include "register/RegisterView.h"
 
-#include "common/Dates.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Balances.h"
+#include "values/Dates.h"
 
 #include <algorithm>
 

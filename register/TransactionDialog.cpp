@@ -30,8 +30,6 @@ namespace {
 using namespace depositwithdraw;
 
 constexpr int kTransactionHelpTopic = 29;
-constexpr int kStored = 1;
-constexpr int kCancelled = 2;
 
 bool Editing() {
     return program.entryDialogMode == kEditEntry;
@@ -139,17 +137,17 @@ void Accept(plat::Wnd dialog) {
     program.entryDialogMode = store.entry.kind;
     ShowStoredEntry(*row);
     RemoveHelpHook();
-    plat::EndDialog(dialog, kStored);
+    plat::EndDialog(dialog, plat::dialogid::Ok);
 }
 
 void HandleCommand(plat::Wnd dialog, int command) {
     switch (command) {
-    case 1:
+    case plat::dialogid::Ok:
         Accept(dialog);
         break;
-    case 2:
+    case plat::dialogid::Cancel:
         RemoveHelpHook();
-        plat::EndDialog(dialog, kCancelled);
+        plat::EndDialog(dialog, plat::dialogid::Cancel);
         break;
     case kRecallButton:
         Recall(dialog);

@@ -1,6 +1,6 @@
 #include "resources/AccessoryDialogs.h"
 
-#include "resources/DialogItems.h"
+#include "common/DialogItems.h"
 
 namespace tjr {
 
@@ -20,7 +20,7 @@ plat::DialogTemplate CalendarTemplate() {
                                       PushButton("Current", kCurrentButton, {3, 85, 36, 17}),
                                       PushButton("<", kPreviousMonthButton, {44, 85, 18, 17}),
                                       PushButton(">", kNextMonthButton, {63, 85, 18, 17}),
-                                      DefaultButton("OK", 1, {86, 85, 34, 17}),
+                                      DefaultButton("OK", plat::dialogid::Ok, {86, 85, 34, 17}),
                                       BlackFrame(kNoControlId, {-2, -5, 129, 18}),
                                   });
     return t;

@@ -1,6 +1,6 @@
 #include "resources/AdminDialogs.h"
 
-#include "resources/DialogItems.h"
+#include "common/DialogItems.h"
 
 namespace tjr {
 
@@ -21,8 +21,8 @@ plat::DialogTemplate CreateAccountTemplate() {
         EditField(kNameField, {38, 20, 96, 12}),
         LeftText("Starting Balance", kBalanceLabel, {38, 40, 90, 10}),
         EditField(kBalanceField, {38, 52, 48, 12}),
-        DefaultButton("OK", 1, {30, 74, 48, 14}),
-        PushButton("Cancel", 2, {98, 74, 48, 14}),
+        DefaultButton("OK", plat::dialogid::Ok, {30, 74, 48, 14}),
+        PushButton("Cancel", plat::dialogid::Cancel, {98, 74, 48, 14}),
     };
     return t;
 }
@@ -38,7 +38,7 @@ plat::DialogTemplate AccountAdminTemplate() {
         PushButton("Move Up in List", kMoveUp, {116, 44, 90, 14}),
         PushButton("Move Down in List", kMoveDown, {116, 62, 90, 14}),
         PushButton("Delete Account...", kDelete, {116, 80, 90, 14}),
-        DefaultButton("OK", 1, {116, 98, 90, 14}),
+        DefaultButton("OK", plat::dialogid::Ok, {116, 98, 90, 14}),
     };
     return t;
 }
@@ -53,8 +53,8 @@ plat::DialogTemplate AccountColorsTemplate() {
         BlackFrame(kRowSwatches, {12, 17, 88, 14}),
         GroupBox("Graph Bars", kBarGroup, {6, 46, 186, 36}),
         BlackFrame(kBarSwatches, {12, 59, 176, 14}),
-        DefaultButton("OK", 1, {40, 90, 48, 14}),
-        PushButton("Cancel", 2, {110, 90, 48, 14}),
+        DefaultButton("OK", plat::dialogid::Ok, {40, 90, 48, 14}),
+        PushButton("Cancel", plat::dialogid::Cancel, {110, 90, 48, 14}),
     };
     return t;
 }
@@ -79,8 +79,8 @@ plat::DialogTemplate PermissionsTemplate() {
         t.items.push_back(CheckBox("Supervisor Update Only", SupervisorOnlyBox(i), {118, y + 1, 110, 10}));
         t.items.push_back(CheckBox("Hide Main Menu Balance", HideBalanceBox(i), {232, y + 1, 114, 10}));
     }
-    t.items.push_back(DefaultButton("OK", 1, {110, 160, 48, 14}));
-    t.items.push_back(PushButton("Cancel", 2, {192, 160, 48, 14}));
+    t.items.push_back(DefaultButton("OK", plat::dialogid::Ok, {110, 160, 48, 14}));
+    t.items.push_back(PushButton("Cancel", plat::dialogid::Cancel, {192, 160, 48, 14}));
     return t;
 }
 
@@ -92,8 +92,8 @@ plat::DialogTemplate OptionsTemplate() {
         GroupBox("Date Format", kNoControlId, {8, 4, 144, 44}),
         RadioButton("Month - Day - Year ", kMonthDayYearButton, {16, 16, 120, 12}, plat::style::Group),
         RadioButton("Day - Month - Year", kDayMonthYearButton, {16, 30, 120, 12}),
-        DefaultButton("OK", 1, {24, 56, 48, 14}),
-        PushButton("Cancel", 2, {88, 56, 48, 14}),
+        DefaultButton("OK", plat::dialogid::Ok, {24, 56, 48, 14}),
+        PushButton("Cancel", plat::dialogid::Cancel, {88, 56, 48, 14}),
         LeftText("Calculator Path", kCalculatorPathLabel, {8, 54, 80, 10}),
         EditField(kCalculatorPathField, {8, 64, 144, 12}),
     };

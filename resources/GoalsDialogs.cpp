@@ -1,6 +1,6 @@
 #include "resources/GoalsDialogs.h"
 
-#include "resources/DialogItems.h"
+#include "common/DialogItems.h"
 
 namespace tjr {
 

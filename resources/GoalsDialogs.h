@@ -13,7 +13,7 @@ inline constexpr int kAddGoal = 171;
 inline constexpr int kEdit = 172;
 inline constexpr int kDelete = 173;
 inline constexpr int kGraph = 337;
-inline constexpr int kExit = 1;
+inline constexpr int kExit = plat::dialogid::Ok;
 } // namespace goalslist
 
 plat::DialogTemplate GoalsListTemplate();

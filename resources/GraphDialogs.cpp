@@ -1,6 +1,6 @@
 #include "resources/GraphDialogs.h"
 
-#include "resources/DialogItems.h"
+#include "common/DialogItems.h"
 
 namespace tjr {
 

@@ -10,7 +10,7 @@ namespace graph {
 inline constexpr int kList = 275;
 inline constexpr int kBigger = 270;
 inline constexpr int kSmaller = 271;
-inline constexpr int kOk = 1;
+inline constexpr int kOk = plat::dialogid::Ok;
 // Hidden: only its size counts, the area the graph is drawn in.
 inline constexpr int kDrawingArea = 273;
 } // namespace graph

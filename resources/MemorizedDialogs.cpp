@@ -1,6 +1,6 @@
 #include "resources/MemorizedDialogs.h"
 
-#include "resources/DialogItems.h"
+#include "common/DialogItems.h"
 
 #include <string>
 #include <utility>
@@ -79,8 +79,8 @@ plat::DialogTemplate MemorizedAddTemplate() {
         RadioButton("Annually", kWeeklyButton + 6, {146, 105, 52, 11}),
         RadioButton("One-Time", kOneTimeButton, {146, 117, 52, 11}),
 
-        StartsGroup(DefaultButton("OK", 1, {108, 155, 42, 18})),
-        PushButton("Cancel", 2, {158, 155, 42, 18}),
+        StartsGroup(DefaultButton("OK", plat::dialogid::Ok, {108, 155, 42, 18})),
+        PushButton("Cancel", plat::dialogid::Cancel, {158, 155, 42, 18}),
         Hidden(BlackRect(kToolPlaceholder, {8, 154, 6, 7})),
         // The two panels: the typed fields above, the schedule below.
         BlackFrame(kNoControlId, {3, 3, 205, 41}),

@@ -14,7 +14,7 @@ inline constexpr int kAddWithdrawal = 333;
 inline constexpr int kAddDeposit = 332;
 inline constexpr int kEdit = 172;
 inline constexpr int kDelete = 173;
-inline constexpr int kExit = 1;
+inline constexpr int kExit = plat::dialogid::Ok;
 } // namespace memorizedlist
 
 plat::DialogTemplate MemorizedListTemplate();

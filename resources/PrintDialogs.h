@@ -6,7 +6,7 @@
 namespace tjr {
 
 namespace printabort {
-inline constexpr int kCancelButton = 2;
+inline constexpr int kCancelButton = plat::dialogid::Cancel;
 } // namespace printabort
 
 // Caption "Printing" without a system menu, so that Cancel is the one way to stop the job.

@@ -1,6 +1,6 @@
 #include "resources/RegisterDialogs.h"
 
-#include "resources/DialogItems.h"
+#include "common/DialogItems.h"
 
 namespace tjr {
 
@@ -34,8 +34,8 @@ plat::DialogTemplate DepositWithdrawTemplate() {
         RightText("Amount", kAmountLabel, {17, 47, 30, 11}),
         EditField(kAmountField, {50, 44, 35, 10}),
         MouseOnly(PushButton("Recall", kRecallButton, {67, 77, 30, 19})),
-        DefaultButton("OK", 1, {105, 77, 39, 19}),
-        PushButton("Cancel", 2, {149, 77, 39, 19}),
+        DefaultButton("OK", plat::dialogid::Ok, {105, 77, 39, 19}),
+        PushButton("Cancel", plat::dialogid::Cancel, {149, 77, 39, 19}),
         Hidden(BlackRect(kToolPlaceholder, {4, 77, 6, 7})),
         Hidden(Icon("C_EDIT", kEditIcon, 172, 6)),
         Hidden(Icon("C_DEPOSIT", kDepositIcon, 172, 6)),
@@ -51,8 +51,8 @@ plat::DialogTemplate RecallListTemplate() {
         ModalDialogTemplate("RECALL_LIST", "Select from Memorized List", {34, 18, 111, 105});
     t.items = {
         ListBox(kList, {6, 6, 99, 72}),
-        DefaultButton("OK", 1, {5, 84, 48, 17}),
-        PushButton("Cancel", 2, {58, 84, 48, 17}),
+        DefaultButton("OK", plat::dialogid::Ok, {5, 84, 48, 17}),
+        PushButton("Cancel", plat::dialogid::Cancel, {58, 84, 48, 17}),
     };
     return t;
 }

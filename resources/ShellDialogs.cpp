@@ -1,6 +1,6 @@
 #include "resources/ShellDialogs.h"
 
-#include "resources/DialogItems.h"
+#include "common/DialogItems.h"
 
 namespace tjr {
 
@@ -20,8 +20,8 @@ plat::DialogTemplate PasswordTemplate() {
         Icon("C_BANK", kIconId, 128, 8),
         CentredText("Administrator", kPromptTextId, {32, 12, 92, 10}),
         EditField(kPasswordFieldId, {62, 34, 32, 12}, kPasswordStyle),
-        DefaultButton("OK", 1, {24, 60, 48, 14}),
-        PushButton("Cancel", 2, {84, 60, 48, 14}),
+        DefaultButton("OK", plat::dialogid::Ok, {24, 60, 48, 14}),
+        PushButton("Cancel", plat::dialogid::Cancel, {84, 60, 48, 14}),
     };
     return t;
 }
@@ -34,8 +34,8 @@ plat::DialogTemplate PasswordConfirmTemplate() {
         CentredText("Type the new Supervisor Password again to confirm the password change.", kPromptTextId,
                     {8, 6, 203, 20}),
         EditField(kPasswordFieldId, {93, 34, 32, 12}, kPasswordStyle),
-        DefaultButton("OK", 1, {8, 62, 44, 14}),
-        PushButton("Cancel Supervisor Password Change", 2, {58, 62, 153, 14}),
+        DefaultButton("OK", plat::dialogid::Ok, {8, 62, 44, 14}),
+        PushButton("Cancel Supervisor Password Change", plat::dialogid::Cancel, {58, 62, 153, 14}),
     };
     return t;
 }
@@ -43,7 +43,7 @@ plat::DialogTemplate PasswordConfirmTemplate() {
 plat::DialogTemplate AboutBoxTemplate() {
     plat::DialogTemplate t = ModalDialogTemplate("ABOUTBOX", "About ", {14, 29, 162, 109});
     t.items = {
-        PushButton("OK", 1, {62, 90, 38, 15}),
+        PushButton("OK", plat::dialogid::Ok, {62, 90, 38, 15}),
         CentredText("Tallyjar", 103, {42, 14, 77, 11}),
         CentredText("Version 1.0b", 109, {8, 35, 148, 12}),
         Icon("_TJRICON", kIconId, 17, 10),

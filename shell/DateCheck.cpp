@@ -1,11 +1,12 @@
 #include "shell/DateCheck.h"
 
-#include "common/DateText.h"
-#include "common/Dates.h"
+#include "common/DateInEffect.h"
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
 #include "shell/ProgramState.h"
 #include "store/AccountData.h"
+#include "values/DateText.h"
+#include "values/Dates.h"
 
 namespace tjr {
 

@@ -1,7 +1,7 @@
 // The system date check at start-up: a warning when the last run lies more than a month before today.
 #pragma once
 
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <cstdint>
 

@@ -4,10 +4,8 @@
 #include "admin/CreateAccountDialog.h"
 #include "admin/OptionsDialog.h"
 #include "admin/PermissionsDialog.h"
-#include "common/AmountText.h"
-#include "common/DateText.h"
+#include "common/DateInEffect.h"
 #include "common/DialogPlumbing.h"
-#include "common/TrimSpaces.h"
 #include "platform/api/Keys.h"
 #include "platform/api/Resources.h"
 #include "platform/api/System.h"
@@ -19,6 +17,9 @@
 #include "shell/ScreenButtons.h"
 #include "shell/Supervisor.h"
 #include "store/AccountData.h"
+#include "values/AmountText.h"
+#include "values/DateText.h"
+#include "values/TrimSpaces.h"
 
 #include <array>
 
@@ -177,7 +178,7 @@ void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
 void ReturnToMainMenu() {
     CopyWorkingCopyToSlot(program.currentAccount);
     RefreshMainMenu();
-    CreateRegisterControls(false);
+    DestroyRegisterControls();
     plat::SetWindowText(program.mainWindow, "Tallyjar");
     plat::InvalidateRect(program.mainWindow, nullptr, true);
     CreateAccountButtons();

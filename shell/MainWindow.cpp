@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "common/CurrentWindow.h"
+#include "common/DataFileRoutines.h"
 #include "common/DialogPlumbing.h"
 #include "platform/api/Help.h"
 #include "platform/api/Menu.h"
@@ -10,7 +11,6 @@
 #include "shell/ProgramState.h"
 #include "shell/SharedDrawing.h"
 #include "store/AccountData.h"
-#include "store/DataFile.h"
 
 namespace tjr {
 

@@ -15,6 +15,8 @@ namespace tjr {
 namespace {
 
 constexpr int kPasswordHelpTopic = 21;
+constexpr int kWrongPassword = 10;
+constexpr int kConfirmationDiffers = 23;
 
 // What the PASSWORD prompt shows and the password it accepts.
 struct PasswordPrompt {
@@ -45,9 +47,9 @@ void CheckPassword(const PasswordPrompt& prompt, plat::Wnd dialog) {
     bool isResetCode = !resetCode.empty() && entry == resetCode;
     if (isResetCode) BlankAllPasswords();
     if (entry == prompt.expectedPassword || isResetCode) {
-        plat::EndDialog(dialog, 1);
+        plat::EndDialog(dialog, plat::dialogid::Ok);
     } else {
-        ShowError(10);
+        ShowError(kWrongPassword);
         ClearAndFocusField(dialog);
     }
 }
@@ -60,9 +62,9 @@ bool PasswordProc(const PasswordPrompt& prompt, plat::Wnd dialog, plat::MessageI
     }
     if (id != plat::msg::Command) return false;
     int command = int(plat::LowWord(p1));
-    if (command == 2) {
-        plat::EndDialog(dialog, 2);
-    } else if (command == 1) {
+    if (command == plat::dialogid::Cancel) {
+        plat::EndDialog(dialog, plat::dialogid::Cancel);
+    } else if (command == plat::dialogid::Ok) {
         CheckPassword(prompt, dialog);
     } else {
         return false;
@@ -77,17 +79,17 @@ bool ConfirmProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::i
     }
     if (id != plat::msg::Command) return false;
     int command = int(plat::LowWord(p1));
-    if (command == 2) {
-        plat::EndDialog(dialog, 2);
+    if (command == plat::dialogid::Cancel) {
+        plat::EndDialog(dialog, plat::dialogid::Cancel);
         return true;
     }
-    if (command != 1) return false;
+    if (command != plat::dialogid::Ok) return false;
     std::string entry = NormalizePassword(plat::GetControlText(dialog, kPasswordFieldId));
     if (entry == program.pendingSupervisorPassword) {
         dataImage.header.supervisorPassword.assign(entry);
-        plat::EndDialog(dialog, 1);
+        plat::EndDialog(dialog, plat::dialogid::Ok);
     } else {
-        ShowError(23);
+        ShowError(kConfirmationDiffers);
         ClearAndFocusField(dialog);
     }
     return true;
@@ -97,14 +99,17 @@ bool ConfirmProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::i
 
 bool AskPassword(std::string_view name, std::string_view expected) {
     PasswordPrompt prompt{std::string(name.substr(0, 30)), std::string(expected)};
-    int result = RunProgramDialog(PasswordTemplate(), program.mainWindow, kPasswordHelpTopic,
-                                  [&prompt](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1,
-                                            std::intptr_t) { return PasswordProc(prompt, dialog, id, p1); });
-    return result == 1;
+    const DialogResult result =
+        RunOkCancelDialog(PasswordTemplate(), program.mainWindow, kPasswordHelpTopic,
+                          [&prompt](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
+                              return PasswordProc(prompt, dialog, id, p1);
+                          });
+    return result == DialogResult::Ok;
 }
 
 bool ConfirmSupervisorPassword() {
-    return RunProgramDialog(PasswordConfirmTemplate(), CurrentWindow(), kNoHelpTopic, ConfirmProc) == 1;
+    return RunOkCancelDialog(PasswordConfirmTemplate(), CurrentWindow(), kNoHelpTopic, ConfirmProc) ==
+           DialogResult::Ok;
 }
 
 } // namespace tjr

@@ -1,5 +1,6 @@
 // The program tjr: start-up in its fixed order, the message loop, and the exit code.
 #include "common/CurrentWindow.h"
+#include "common/DataFileRoutines.h"
 #include "memorized/MemorizedSchedule.h"
 #include "platform/api/Menu.h"
 #include "platform/api/System.h"
@@ -17,7 +18,6 @@
 #include "shell/SharedDrawing.h"
 #include "shell/Supervisor.h"
 #include "store/AccountData.h"
-#include "store/DataFile.h"
 
 #include <vector>
 

@@ -11,7 +11,7 @@
 #include "platform/api/Menu.h"
 #include "store/AccountRecord.h"
 #include "store/Limits.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/api/Drawing.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 namespace tjr {
 

@@ -5,15 +5,11 @@
 
 #include "store/AccountRecord.h"
 #include "store/DataImage.h"
+#include "values/DateText.h"
 
 #include <cstdint>
 
 namespace tjr {
-
-// Values of the date format (the header's `dateFormat` and the format in effect). Any value other
-// than kMonthDayYear reads as Day-Month-Year.
-inline constexpr std::uint8_t kMonthDayYear = 0;
-inline constexpr std::uint8_t kDayMonthYear = 1;
 
 extern DataImage dataImage;
 // The current account's live data while its register is open; copied from and back to its slot.

@@ -4,8 +4,8 @@
 
 #include "store/Entries.h"
 #include "store/Limits.h"
-#include "store/Scalars.h"
 #include "store/Unaligned.h"
+#include "values/Scalars.h"
 
 #include <cassert>
 #include <cstddef>

@@ -4,7 +4,7 @@
 
 #include "store/AccountRecord.h"
 #include "store/Limits.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <array>
 

@@ -2,8 +2,7 @@
 // field by field, and written back once at shutdown.
 //
 // ReadDataFile and WriteDataFile do the work without any window and report what went wrong;
-// LoadDataFile and SaveDataFile are what start-up and shutdown call: they act on the program's data
-// image and show the message of a failure in the error box.
+// LoadDataFile and SaveDataFile (common/DataFileRoutines.h) are what start-up and shutdown call.
 #pragma once
 
 #include "store/DataFileIo.h"
@@ -41,12 +40,5 @@ DataFileOutcome ReadDataFile(DataFileIo& io, DataImage& image, std::uint8_t& dat
 // passwords scrambled. `image` itself is left as it is: what runs after a save, whether it failed or
 // not, sees the plain passwords.
 DataFileOutcome WriteDataFile(DataFileIo& io, const DataImage& image, std::uint8_t dateFormat);
-
-// Fills the program's data image and date format in effect. Any failure shows its message and ends
-// the program with exit code 0, so it returns only with valid data.
-void LoadDataFile();
-
-// Writes the program's data image. A failure shows its message; the previous file stays as it was.
-void SaveDataFile();
 
 } // namespace tjr

@@ -1,6 +1,6 @@
 #include "store/DataFileCheck.h"
 
-#include "common/Dates.h"
+#include "values/Dates.h"
 
 #include <algorithm>
 #include <cstdint>

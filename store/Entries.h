@@ -3,8 +3,8 @@
 #pragma once
 
 #include "store/Limits.h"
-#include "store/Scalars.h"
 #include "store/Unaligned.h"
+#include "values/Scalars.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "store/AccountRecord.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <string_view>
 

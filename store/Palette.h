@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/api/Color.h"
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <span>
 

@@ -68,6 +68,14 @@ constexpr const char* ListBox = "ListBox";
 constexpr const char* ScrollBar = "ScrollBar";
 } // namespace controlclass
 
+// The ids of a dialog's OK and Cancel buttons, which are the commands they send: Enter sends the
+// default push button's, and Escape and the system menu's Close send Cancel's whether or not the dialog
+// has that button. A dialog that is either confirmed or cancelled ends with one of them as its result.
+namespace dialogid {
+constexpr int Ok = 1;
+constexpr int Cancel = 2;
+} // namespace dialogid
+
 struct DialogItem {
     std::string className;
     std::string text;

@@ -1,6 +1,6 @@
 // Dialogs: creation from templates, the dialog window procedure, the modal loop and the keyboard
 // handling that every dialog shares (Tab order, arrows within a group of radio buttons choosing the
-// button they reach, Enter for the default push button, Escape and Close for command 2).
+// button they reach, Enter for the default push button, Escape and Close for Cancel's command).
 #include "platform/wm/Dialogs.h"
 
 #include "platform/api/Controls.h"
@@ -20,7 +20,6 @@ namespace plat::wm {
 namespace {
 
 constexpr const char* DialogClassName = "#Dialog";
-constexpr int CancelId = 2;
 
 // Puts the focus on a control as Tab does: an edit field gets all its text selected.
 void FocusControl(Wnd control) {
@@ -38,8 +37,9 @@ LResult DialogDefault(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) 
     Session& s = Session::current();
     switch (id) {
     case msg::Close:
-        // Closing a dialog is the same as Escape: command 2, whether or not it has a control 2.
-        s.send(w, msg::Command, MakeWords(CancelId, notify::Clicked), LResult(GetControl(w, CancelId).value));
+        // Closing a dialog is the same as Escape: Cancel's command, whether or not it has that button.
+        s.send(w, msg::Command, MakeWords(dialogid::Cancel, notify::Clicked),
+               LResult(GetControl(w, dialogid::Cancel).value));
         return 0;
     case msg::EraseBackground: {
         auto* dc = reinterpret_cast<DeviceContext*>(p1);
@@ -348,7 +348,8 @@ bool IsDialogMessage(Wnd dialog, Message& m) {
         }
         case key::Escape:
             if (wantsAll) break;
-            s.send(dialog, msg::Command, MakeWords(2, notify::Clicked), LResult(GetControl(dialog, 2).value));
+            s.send(dialog, msg::Command, MakeWords(dialogid::Cancel, notify::Clicked),
+                   LResult(GetControl(dialog, dialogid::Cancel).value));
             return true;
         default:
             break;

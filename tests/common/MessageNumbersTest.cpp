@@ -1,9 +1,9 @@
 // Every message number the programs show has its text: each call of ShowError, AskOkCancel and
 // ShowInfo in the application's sources is read, its number found (a literal or a named constant), and
 // the box it would show checked.
-#include "common/AmountText.h"
 #include "common/MessageTable.h"
 #include "platform/tests/support/SourceFolder.h"
+#include "values/AmountText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kApplicationFolders[] = {"store", "common", "shell",       "register",  "memorized",
-                                           "goals", "admin",  "accessories", "resources", "install"};
+const char* const kApplicationFolders[] = {"values",      "store",     "common", "shell",
+                                           "register",    "memorized", "goals",  "admin",
+                                           "accessories", "resources", "install"};
 
 struct SourceFile {
     std::string name;

@@ -251,7 +251,7 @@ TEST_F(GoalEditorTest, OkStoresTheGoalInDateOrderAndSelectsIt) {
         expected.date = c.date;
         expected.amount = c.cents;
         EXPECT_EQ(std::memcmp(&workingCopy.goal(c.slot), &expected, sizeof(GoalEntry)), 0);
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 

@@ -98,7 +98,7 @@ TEST_F(GoalsListTest, ButtonsFollowTheNumberOfGoalsAndThePermission) {
             EXPECT_EQ(seen.shown[b], c.shown) << "button " << kChangeButtons[b];
         }
         EXPECT_TRUE(seen.graphAndExitUsable);
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(GoalsListTest, DeleteAsksAndSelectsTheLineAboveAGoneLastLine) {
         EXPECT_EQ(int(seen.lines.size()), int(c.left.size()));
         EXPECT_EQ(seen.selectedLine, c.selectedLine);
         EXPECT_EQ(program.goalSelection, c.selectedLine + 1);
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 
@@ -314,7 +314,7 @@ TEST_F(GoalsListTest, ADoubleClickEditsOnlyWhenTheAccountMayBeChanged) {
             EXPECT_EQ(description, "Kite");
         }
         EXPECT_EQ(program.goalSelection, 2);
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(MemorizedListTest, ButtonsByTheCountAndByPermission) {
         EXPECT_EQ(shown.enabled, c.enabled);
         EXPECT_EQ(shown.selected, c.selected);
         EXPECT_EQ(program.memorizedSelection, c.selected + 1);
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(MemorizedListTest, ADoubleClickEditsOnlyWhenTheAccountMayBeChanged) {
         ShowMemorizedList();
         EXPECT_EQ(captionAfter, childMayUpdate ? "Edit Memorized Transaction" : "Memorized List");
         EXPECT_EQ(program.memorizedSelection, 2);
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(RegisterNavigationTest, KeysMoveTheSelectionAndTheView) {
         EXPECT_EQ(program.selectedRow, c.selected);
         EXPECT_EQ(program.topRow, c.top);
         EXPECT_EQ(beeps() - beepsBefore, c.beeps);
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(RegisterNavigationTest, TheScrollBarMovesTheView) {
                           std::intptr_t(program.registerScrollBar.value));
         EXPECT_EQ(program.selectedRow, c.selected);
         EXPECT_EQ(program.topRow, c.top);
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(RegisterNavigationTest, TheScrollBarRangeFollowsTheEntries) {
         enter();
         EXPECT_EQ(range(), (plat::ScrollRange{1, c.last}));
         EXPECT_EQ(thumb(), c.thumb);
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 
@@ -187,7 +187,7 @@ TEST_F(RegisterNavigationTest, ADoubleClickEditsWhenTheAccountMayBeChanged) {
         const RegisterLayout& g = program.registerLayout;
         EXPECT_EQ(RegisterClick(g.descriptionX + 5, g.lineY[3] + 2, true), c.edits);
         EXPECT_EQ(program.selectedRow, 2);
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 

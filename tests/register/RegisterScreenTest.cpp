@@ -30,7 +30,7 @@ TEST_F(RegisterScreenTest, ButtonsThatChangeTheAccountExistOnlyWhenItMayBeChange
             EXPECT_EQ(bool(plat::GetControl(program.mainWindow, id)), c.changing) << id;
         for (int id : kLastingButtons)
             EXPECT_TRUE(plat::GetControl(program.mainWindow, id)) << id;
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
         EXPECT_TRUE(plat::GetChildren(program.mainWindow).empty()) << "every control is destroyed";
     }
 }
@@ -59,7 +59,7 @@ TEST_F(RegisterScreenTest, ColoursOutsideTheirListsAreCorrected) {
         EXPECT_EQ(workingCopy.rowColor, c.shownRow);
         EXPECT_EQ(workingCopy.barColor, c.shownBar);
         EXPECT_EQ(program.registerColors.rowTextBackground, c.rowBackground);
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(RegisterScreenTest, DeleteRemovesTheSelectedEntryAfterAsking) {
         } else {
             EXPECT_EQ(Amount(workingCopy.currentBalance), 1000);
         }
-        CreateRegisterControls(false);
+        DestroyRegisterControls();
     }
 }
 

@@ -3,9 +3,9 @@
 #include "FileBytes.h"
 #include "PlatformFiles.h"
 #include "SampleData.h"
-#include "common/DateText.h"
 #include "store/PasswordScrambling.h"
 #include "store/PlatformDataFileIo.h"
+#include "values/DateText.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,6 +1,4 @@
-#include "common/DateText.h"
-
-#include "store/AccountData.h"
+#include "values/DateText.h"
 
 #include <array>
 #include <cstdio>
@@ -24,10 +22,6 @@ std::string TwoCharacters(int value, char fill) {
 std::string_view MonthName(int month) {
     if (month < 1 || month > 12) return {};
     return kMonthNames[static_cast<std::size_t>(month - 1)];
-}
-
-std::string FormatDate(int month, int day, int year) {
-    return FormatDate(month, day, year, dateFormatInEffect);
 }
 
 std::string FormatDate(int month, int day, int year, std::uint8_t dateFormat) {

@@ -8,12 +8,15 @@
 
 namespace tjr {
 
+// Values of the date format (the data file header's `dateFormat` and the format in effect). Any value
+// other than kMonthDayYear reads as Day-Month-Year.
+inline constexpr std::uint8_t kMonthDayYear = 0;
+inline constexpr std::uint8_t kDayMonthYear = 1;
+
 // "Jan".."Dec" for months 1..12; the empty name for any other value.
 std::string_view MonthName(int month);
 
-// The date in the date format in effect.
-std::string FormatDate(int month, int day, int year);
-// The date in `dateFormat`: 0 is Month-Day-Year, any other value Day-Month-Year.
+// The date in `dateFormat`.
 std::string FormatDate(int month, int day, int year, std::uint8_t dateFormat);
 
 } // namespace tjr

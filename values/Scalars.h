@@ -14,6 +14,8 @@ namespace tjr {
 
 // Money in cents. Entry and goal amounts are magnitudes 0..kMaxAmount; balances are signed.
 using Amount = std::int32_t;
+// 99,999.99: the largest amount of one entry or goal and the largest magnitude of an opening balance.
+inline constexpr Amount kMaxAmount = 9'999'999;
 
 // A date as a decimal number for ordering: (year + 100 when year < 50) * 10000 + month * 100 + day,
 // so 7 March 1995 is 950307 and 30 November 2003 is 1031130.

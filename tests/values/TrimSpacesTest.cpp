@@ -1,4 +1,4 @@
-#include "common/TrimSpaces.h"
+#include "values/TrimSpaces.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,5 @@
-#include "common/AmountText.h"
+#include "values/AmountText.h"
+#include "common/AmountField.h"
 
 #include <climits>
 #include <gtest/gtest.h>

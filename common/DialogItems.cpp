@@ -1,4 +1,4 @@
-#include "resources/DialogItems.h"
+#include "common/DialogItems.h"
 
 #include <utility>
 

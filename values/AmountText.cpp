@@ -1,8 +1,6 @@
-#include "common/AmountText.h"
+#include "values/AmountText.h"
 
-#include "common/MessageBoxes.h"
-#include "common/TrimSpaces.h"
-#include "store/Limits.h"
+#include "values/TrimSpaces.h"
 
 #include <cctype>
 #include <cmath>
@@ -98,16 +96,6 @@ AmountReading ReadAmount(std::string_view text, bool allowNegative, double large
     if (*number < 0 && !allowNegative) return {kAmountNegative};
     if (std::fabs(*number) > largestMagnitude) return {kAmountTooLarge};
     return {0, static_cast<Amount>(std::llround(*number * 100.0))};
-}
-
-bool ParseAmount(const char* text, bool allowNegative, double largestMagnitude, Amount& destination) {
-    const AmountReading reading = ReadAmount(text, allowNegative, largestMagnitude);
-    if (reading.error != 0) {
-        ShowError(reading.error);
-        return false;
-    }
-    destination = reading.cents;
-    return true;
 }
 
 } // namespace tjr

@@ -1,5 +1,6 @@
-#include "common/DateText.h"
+#include "values/DateText.h"
 
+#include "common/DateInEffect.h"
 #include "store/AccountData.h"
 
 #include <gtest/gtest.h>

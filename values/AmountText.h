@@ -2,7 +2,7 @@
 // what the user typed into an amount field.
 #pragma once
 
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <string>
 #include <string_view>
@@ -32,9 +32,5 @@ struct AmountReading {
 // (12), a negative number where none is allowed (13), a magnitude above `largestMagnitude` (14).
 // The value is rounded to whole cents, halves away from zero.
 AmountReading ReadAmount(std::string_view text, bool allowNegative, double largestMagnitude);
-
-// Reads a typed amount into `destination`; on rejection shows the numbered error, leaves
-// `destination` as it was and returns false.
-bool ParseAmount(const char* text, bool allowNegative, double largestMagnitude, Amount& destination);
 
 } // namespace tjr

@@ -2,7 +2,7 @@
 // and the years run on from 99 to 00 and back.
 #pragma once
 
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 namespace tjr {
 

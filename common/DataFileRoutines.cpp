@@ -1,3 +1,5 @@
+#include "common/DataFileRoutines.h"
+
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
 #include "platform/api/Window.h"

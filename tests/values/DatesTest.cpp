@@ -1,4 +1,4 @@
-#include "common/Dates.h"
+#include "values/Dates.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 // Removes leading and then trailing spaces. Only the space character counts, not tabs or others.
 #pragma once
 
-#include "store/Scalars.h"
+#include "values/Scalars.h"
 
 #include <cstddef>
 #include <string>
