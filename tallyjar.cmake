@@ -1,8 +1,9 @@
 # Tallyjar's two programs and their tests.
 #   tallyjar_common   the values and their pure conversions (values/), the account data store (store/)
 #                     and the common services (common/): what the program tjr and the installer share
-#   tallyjar_screens  the program's screens and dialogs (shell/ register/ memorized/ goals/ admin/
-#                     accessories/ resources/), on top of tallyjar_common
+#   tallyjar_screens  the program's resources, state, shared entry pieces, screens and dialogs
+#                     (resources/ state/ entry/ shell/ register/ memorized/ goals/ admin/ accessories/),
+#                     on top of tallyjar_common
 #   tjr               start-up and the message loop on top of the screens
 #   tjr-install       the installer (install/), on tallyjar_common alone: it never links the screens
 function(tallyjar_sources out)
@@ -19,7 +20,7 @@ add_library(tallyjar_common STATIC ${tallyjar_common_sources})
 target_include_directories(tallyjar_common PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tallyjar_common PUBLIC platform)
 
-tallyjar_sources(tallyjar_screens_sources shell register memorized goals admin accessories resources)
+tallyjar_sources(tallyjar_screens_sources resources state entry shell register memorized goals admin accessories)
 list(FILTER tallyjar_screens_sources EXCLUDE REGEX "shell/ProgramMain\\.cpp$")
 add_library(tallyjar_screens STATIC ${tallyjar_screens_sources})
 target_link_libraries(tallyjar_screens PUBLIC tallyjar_common tallyjar_pictures)
@@ -62,7 +63,7 @@ function(tallyjar_tests name library main)
 endfunction()
 tallyjar_tests(tallyjar_common_tests tallyjar_common CommonTestMain.cpp tests/values tests/store
                tests/common)
-tallyjar_tests(tallyjar_screens_tests tallyjar_screens ProgramTestMain.cpp tests/shell tests/register tests/memorized tests/goals
+tallyjar_tests(tallyjar_screens_tests tallyjar_screens ProgramTestMain.cpp tests/entry tests/shell tests/register tests/memorized tests/goals
                tests/admin tests/accessories tests/architecture)
 if(TARGET tallyjar_install)
   tallyjar_tests(tallyjar_install_tests tallyjar_install CommonTestMain.cpp tests/install)

@@ -2,7 +2,7 @@
 
 #include "common/ProgramDialog.h"
 #include "resources/ShellDialogs.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 namespace tjr {
 

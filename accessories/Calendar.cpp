@@ -4,11 +4,11 @@
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
 #include "common/ProgramDialog.h"
+#include "entry/LowerBand.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
-#include "register/LowerBand.h"
 #include "resources/AccessoryDialogs.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "values/Dates.h"
 
 #include <cstddef>

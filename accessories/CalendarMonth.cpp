@@ -1,8 +1,8 @@
 #include "accessories/CalendarMonth.h"
 
-#include "memorized/Weekdays.h"
 #include "values/DateText.h"
 #include "values/Dates.h"
+#include "values/Weekdays.h"
 
 #include <cstddef>
 

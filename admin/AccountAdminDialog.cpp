@@ -12,8 +12,8 @@
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
 #include "shell/MainMenuScreen.h"
-#include "shell/ProgramState.h"
 #include "shell/Supervisor.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "values/TrimSpaces.h"
 

@@ -3,7 +3,7 @@
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
 #include "goals/GoalOrder.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "values/TrimSpaces.h"
 

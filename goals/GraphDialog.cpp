@@ -10,7 +10,7 @@
 #include "platform/api/ListBox.h"
 #include "platform/api/Window.h"
 #include "resources/GraphDialogs.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "values/AmountText.h"
 #include "values/DateText.h"

@@ -4,7 +4,7 @@
 #include "common/DialogPlumbing.h"
 #include "platform/api/Dialog.h"
 #include "resources/PrintDialogs.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 namespace tjr {
 

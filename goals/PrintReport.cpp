@@ -16,7 +16,7 @@
 #include "platform/api/Printer.h"
 #include "platform/api/Window.h"
 #include "resources/PrintDialogs.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "values/AmountText.h"
 #include "values/DateText.h"

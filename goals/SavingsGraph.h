@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/api/Drawing.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "values/Scalars.h"
 
 #include <array>

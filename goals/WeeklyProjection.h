@@ -3,7 +3,7 @@
 // transactions and the goals, each goal spent in the week of its date.
 #pragma once
 
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountRecord.h"
 #include "values/Scalars.h"
 

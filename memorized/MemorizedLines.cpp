@@ -1,9 +1,9 @@
 #include "memorized/MemorizedLines.h"
 
 #include "common/DateInEffect.h"
-#include "memorized/Weekdays.h"
 #include "values/AmountText.h"
 #include "values/DateText.h"
+#include "values/Weekdays.h"
 
 #include <array>
 

@@ -9,9 +9,9 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/ListBox.h"
 #include "platform/api/Window.h"
-#include "register/Toolbar.h"
 #include "resources/MemorizedDialogs.h"
-#include "shell/ProgramState.h"
+#include "state/Permissions.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Limits.h"
 

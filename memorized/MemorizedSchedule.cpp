@@ -1,8 +1,8 @@
 #include "memorized/MemorizedSchedule.h"
 
-#include "register/EntryPlacement.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
+#include "store/EntryPlacement.h"
 #include "values/Dates.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "common/PreparedMessage.h"
 #include "platform/api/Window.h"
 #include "register/RegisterView.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Balances.h"
 #include "values/TrimSpaces.h"

@@ -5,7 +5,7 @@
 #include "platform/api/Keys.h"
 #include "platform/api/Window.h"
 #include "register/RegisterView.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 
 #include <algorithm>

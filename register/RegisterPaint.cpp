@@ -6,7 +6,7 @@
 #include "platform/api/Resources.h"
 #include "platform/api/Window.h"
 #include "register/RegisterView.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "values/AmountText.h"
 #include "values/DateText.h"

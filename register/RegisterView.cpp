@@ -1,6 +1,6 @@
 #include "register/RegisterView.h"
 
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Balances.h"
 #include "values/Dates.h"

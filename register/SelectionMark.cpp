@@ -3,7 +3,7 @@
 #include "common/DrawLine.h"
 #include "platform/api/Window.h"
 #include "register/RegisterView.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 namespace tjr {
 

@@ -1,11 +1,12 @@
 #include "register/Toolbar.h"
 
+#include "entry/ButtonFaces.h"
+#include "entry/ToolbarIcons.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Resources.h"
 #include "platform/api/Window.h"
-#include "register/ButtonFaces.h"
-#include "register/ToolbarIcons.h"
-#include "shell/ProgramState.h"
+#include "state/Permissions.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 
 #include <array>
@@ -54,10 +55,6 @@ bool Exists(const ToolButton& b) {
 }
 
 } // namespace
-
-bool MayUpdate() {
-    return workingCopy.childMayUpdate == 1 || program.supervisorMode;
-}
 
 void CreateToolButtons() {
     for (const ToolButton& b : kToolButtons) {

@@ -13,8 +13,6 @@ inline constexpr int kEditButtonId = 172;
 inline constexpr int kDeleteButtonId = 173;
 inline constexpr int kGraphButtonId = 337;
 
-// True when the account may be changed: the child may update it, or the supervisor is in.
-bool MayUpdate();
 void CreateToolButtons();
 void DestroyToolButtons();
 void DrawToolButton(const plat::DrawItemInfo& request);

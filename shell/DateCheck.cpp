@@ -3,7 +3,7 @@
 #include "common/DateInEffect.h"
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "values/DateText.h"
 #include "values/Dates.h"

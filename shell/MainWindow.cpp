@@ -8,8 +8,8 @@
 #include "register/RegisterScreen.h"
 #include "register/RegisterView.h"
 #include "shell/MainMenuScreen.h"
-#include "shell/ProgramState.h"
 #include "shell/SharedDrawing.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 
 namespace tjr {

@@ -1,6 +1,6 @@
 #include "shell/Metrics.h"
 
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include "platform/api/Window.h"
 

@@ -6,8 +6,8 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/ShellDialogs.h"
-#include "shell/ProgramState.h"
 #include "shell/Supervisor.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 
 namespace tjr {

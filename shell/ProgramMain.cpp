@@ -1,11 +1,11 @@
 // The program tjr: start-up in its fixed order, the message loop, and the exit code.
 #include "common/CurrentWindow.h"
 #include "common/DataFileRoutines.h"
+#include "entry/RegisterFullMessage.h"
 #include "memorized/MemorizedSchedule.h"
 #include "platform/api/Menu.h"
 #include "platform/api/System.h"
 #include "platform/api/Window.h"
-#include "register/RegisterFullMessage.h"
 #include "register/RegisterView.h"
 #include "resources/Menus.h"
 #include "resources/Pictures.h"
@@ -14,9 +14,9 @@
 #include "shell/MainMenuScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/Metrics.h"
-#include "shell/ProgramState.h"
 #include "shell/SharedDrawing.h"
 #include "shell/Supervisor.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 
 #include <vector>

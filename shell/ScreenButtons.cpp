@@ -1,7 +1,7 @@
 #include "shell/ScreenButtons.h"
 
 #include "platform/api/Dialog.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <string>
 

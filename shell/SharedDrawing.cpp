@@ -1,6 +1,6 @@
 #include "shell/SharedDrawing.h"
 
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include "store/Palette.h"
 

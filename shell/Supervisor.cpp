@@ -5,7 +5,7 @@
 #include "platform/api/Resources.h"
 #include "platform/api/Window.h"
 #include "resources/Menus.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 
 namespace tjr {

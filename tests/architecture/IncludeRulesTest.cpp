@@ -2,7 +2,6 @@
 // - the application reaches the platform only through its API (platform/api/);
 // - the application's folders stand in layers, and a folder includes only its own layer and those below
 //   it, so no two folders include each other, directly or through others;
-// - the program's state header includes nothing of the screens, so they share it without a loop.
 #include "platform/tests/support/SourceFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +16,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The application's folders, bottom to top. The screens, the main window and the program's entry point
-// still share the top layer with each other.
+// The application's folders, bottom to top. The main window, the entry point, the register, the
+// memorized transactions and the administration dialogs still share a layer with each other.
 const std::vector<std::vector<std::string>> kLayers = {
     {"values"},    // amounts, dates and texts, and their pure conversions
     {"store"},     // the records and the bytes of the data file; it shows nothing
     {"common"},    // the services that show things: message boxes, the dialog runner, the data file routines
     {"resources"}, // menus, dialog templates and pictures
-    {"shell", "register", "memorized", "goals", "admin", "accessories"},
+    {"state"},     // the program's state, shared by every screen
+    {"entry"},     // what the entry dialogs share: the date spinner, the fields, the lower band, the buttons
+    {"accessories"}, // the About box, the month calendar and the Calculator's button
+    {"goals"},       // the goals list and editor, the graph and the printed report
+    {"shell", "register", "memorized", "admin"},
     {"install"}, // the installer's own program
 };
 
-const std::vector<std::string> kScreenFolders = {"shell/", "register/",    "memorized/", "goals/",
-                                                 "admin/", "accessories/", "resources/", "install/"};
+// What the installer never includes: the program's own folders above the common library.
+const std::vector<std::string> kProgramFolders = {"state/",     "entry/", "shell/", "register/",
+                                                  "memorized/", "goals/", "admin/", "accessories/"};
 
 struct Include {
     std::string file; // relative to the source root
@@ -79,8 +83,8 @@ int LayerOf(const std::string& path) {
     return -1;
 }
 
-bool InScreens(const std::string& header) {
-    for (const std::string& folder : kScreenFolders)
+bool InProgram(const std::string& header) {
+    for (const std::string& folder : kProgramFolders)
         if (header.starts_with(folder)) return true;
     return false;
 }
@@ -112,23 +116,17 @@ TEST(IncludeRules, EachFolderIncludesOnlyItsOwnLayerAndThoseBelow) {
 TEST(IncludeRules, TheLayersTellAboveFromBelow) {
     EXPECT_LT(LayerOf("values/Dates.h"), LayerOf("store/DataFile.h"));
     EXPECT_LT(LayerOf("store/DataFile.h"), LayerOf("common/MessageBoxes.h"));
-    EXPECT_LT(LayerOf("common/MessageBoxes.h"), LayerOf("register/RegisterScreen.h"));
+    EXPECT_LT(LayerOf("common/MessageBoxes.h"), LayerOf("state/ProgramState.h"));
+    EXPECT_LT(LayerOf("state/ProgramState.h"), LayerOf("entry/DateSpinner.h"));
+    EXPECT_LT(LayerOf("entry/DateSpinner.h"), LayerOf("accessories/Calendar.h"));
+    EXPECT_LT(LayerOf("goals/GoalsList.h"), LayerOf("register/RegisterScreen.h"));
     EXPECT_EQ(LayerOf("tests/store/FileBytes.h"), -1);
     EXPECT_EQ(LayerOf("storehouse/X.h"), -1) << "a folder is matched whole, not by its first letters";
 }
 
-TEST(IncludeRules, TheInstallerIncludesNothingOfTheScreens) {
-    for (const Include& include : IncludesUnder({"install/"})) {
-        if (include.header.starts_with("install/") || include.header.starts_with("resources/")) continue;
-        EXPECT_FALSE(InScreens(include.header)) << include.file << " includes " << include.header;
-    }
-}
-
-TEST(IncludeRules, TheProgramStateIncludesNothingOfTheScreens) {
-    const std::vector<Include> includes = IncludesOf(plat::testing::SourceFolder() / "shell/ProgramState.h");
-    ASSERT_FALSE(includes.empty());
-    for (const Include& include : includes)
-        EXPECT_FALSE(InScreens(include.header)) << "shell/ProgramState.h includes " << include.header;
+TEST(IncludeRules, TheInstallerIncludesNothingOfTheProgram) {
+    for (const Include& include : IncludesUnder({"install/"}))
+        EXPECT_FALSE(InProgram(include.header)) << include.file << " includes " << include.header;
 }
 
 } // namespace

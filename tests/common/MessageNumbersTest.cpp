@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kApplicationFolders[] = {"values",      "store",     "common", "shell",
-                                           "register",    "memorized", "goals",  "admin",
-                                           "accessories", "resources", "install"};
+const char* const kApplicationFolders[] = {"values", "store",       "common",   "resources", "state",
+                                           "entry",  "shell",       "register", "memorized", "goals",
+                                           "admin",  "accessories", "install"};
 
 struct SourceFile {
     std::string name;

@@ -5,8 +5,8 @@
 
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
+#include "entry/AccessoryButtons.h"
 #include "platform/api/Drawing.h"
-#include "register/AccessoryButtons.h"
 #include "resources/RegisterDialogs.h"
 #include "tests/goals/GoalsScreenFixture.h"
 

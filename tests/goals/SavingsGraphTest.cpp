@@ -2,7 +2,7 @@
 // fit the bars, and a small graph checked pixel for pixel, bars going up and down.
 #include "goals/SavingsGraph.h"
 
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <gtest/gtest.h>
 

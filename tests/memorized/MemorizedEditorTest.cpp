@@ -5,7 +5,7 @@
 #include "memorized/MemorizedEditor.h"
 
 #include "common/DialogPlumbing.h"
-#include "register/AccessoryButtons.h"
+#include "entry/AccessoryButtons.h"
 #include "resources/MemorizedDialogs.h"
 #include "tests/memorized/MemorizedScreenFixture.h"
 

@@ -3,11 +3,11 @@
 // empty text go through the list, none gives a message.
 #include "register/RecallList.h"
 
-#include "TransactionTemplateSession.h"
 #include "platform/api/Keys.h"
 #include "platform/api/ListBox.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
+#include "tests/entry/TransactionTemplateSession.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "shell/DateCheck.h"
 
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "platform/tests/wm/SessionFixture.h"
 
 #include "resources/Menus.h"
-#include "shell/ProgramState.h"
 #include "shell/Supervisor.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 
 #include <optional>

@@ -1,5 +1,5 @@
 // Tests of the program's screens begin from the program's reset state.
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "tests/support/ResetBeforeEachTest.h"
 
 int main(int argc, char** argv) {

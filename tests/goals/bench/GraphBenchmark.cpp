@@ -13,8 +13,8 @@
 #include "register/Toolbar.h"
 #include "resources/Pictures.h"
 #include "shell/Metrics.h"
-#include "shell/ProgramState.h"
 #include "shell/SharedDrawing.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "tests/support/BenchRegisterScreen.h"
 

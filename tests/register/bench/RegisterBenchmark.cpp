@@ -11,8 +11,8 @@
 #include "register/RegisterView.h"
 #include "resources/Pictures.h"
 #include "shell/Metrics.h"
-#include "shell/ProgramState.h"
 #include "shell/SharedDrawing.h"
+#include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "tests/support/BenchRegisterScreen.h"
 

@@ -1,11 +1,11 @@
 // The date spinner: "<" to the last day of the previous month, ">" to the first of the next, the
 // scroll bar's arrows a day back and forward, each shown at once in the date text; and its row of
 // controls lined up after the date's frame.
-#include "register/DateSpinner.h"
+#include "entry/DateSpinner.h"
 
 #include "TransactionTemplateSession.h"
 #include "common/DialogPlumbing.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 namespace tjr {
 namespace {

@@ -1,14 +1,14 @@
-#include "register/AccessoryButtons.h"
+#include "entry/AccessoryButtons.h"
 
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
 #include "common/ProgramDialog.h"
+#include "entry/ButtonFaces.h"
+#include "entry/ToolbarIcons.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Resources.h"
 #include "platform/api/Window.h"
-#include "register/ButtonFaces.h"
-#include "register/ToolbarIcons.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 namespace tjr {
 

@@ -1,4 +1,4 @@
-#include "register/RegisterFullMessage.h"
+#include "entry/RegisterFullMessage.h"
 
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"

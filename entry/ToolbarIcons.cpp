@@ -1,7 +1,7 @@
-#include "register/ToolbarIcons.h"
+#include "entry/ToolbarIcons.h"
 
 #include "platform/api/Resources.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "register/DateSpinner.h"
+#include "entry/DateSpinner.h"
 
 #include "common/CurrentWindow.h"
 #include "common/DateInEffect.h"
@@ -6,7 +6,7 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
 #include "platform/api/Window.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 #include "values/DateText.h"
 #include "values/Dates.h"
 

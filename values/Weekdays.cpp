@@ -1,4 +1,4 @@
-#include "memorized/Weekdays.h"
+#include "values/Weekdays.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "register/EntryPlacement.h"
+#include "store/EntryPlacement.h"
 
 #include "store/Balances.h"
 #include "store/Limits.h"

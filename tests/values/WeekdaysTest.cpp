@@ -1,5 +1,5 @@
 // Weekdays from the two-digit-year calendar, checked against days whose weekday is known.
-#include "memorized/Weekdays.h"
+#include "values/Weekdays.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "register/ButtonFaces.h"
+#include "entry/ButtonFaces.h"
 
 #include "common/DrawLine.h"
-#include "shell/ProgramState.h"
+#include "state/ProgramState.h"
 
 namespace tjr {
 

@@ -1,4 +1,4 @@
-#include "register/LowerBand.h"
+#include "entry/LowerBand.h"
 
 #include "common/DialogPlumbing.h"
 #include "platform/api/Window.h"

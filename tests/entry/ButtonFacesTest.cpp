@@ -1,7 +1,7 @@
-#include "register/ButtonFaces.h"
+#include "entry/ButtonFaces.h"
 
-#include "shell/ProgramState.h"
 #include "shell/SharedDrawing.h"
+#include "state/ProgramState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "register/EntryFields.h"
+#include "entry/EntryFields.h"
 
 #include "common/AmountField.h"
 #include "common/MessageBoxes.h"

@@ -1,7 +1,7 @@
 // Where OK puts a new or edited register entry: after every entry of the same or an earlier date, an
 // edit that keeps its date in its old place, and a full register folding its oldest entry into the
 // opening balance unless that would pass what the data file accepts.
-#include "register/EntryPlacement.h"
+#include "store/EntryPlacement.h"
 
 #include <gtest/gtest.h>
 

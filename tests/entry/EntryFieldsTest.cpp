@@ -1,7 +1,7 @@
 // OK's reading of the transaction dialog's fields: the description (25 characters) and the amount (8)
 // as typed, or the message that refuses them with the offending field focused; and the texts an
 // entry's description and amount show in the fields.
-#include "register/EntryFields.h"
+#include "entry/EntryFields.h"
 
 #include "TransactionTemplateSession.h"
 #include "common/MessageTable.h"
