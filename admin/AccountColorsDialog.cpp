@@ -8,8 +8,8 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
-#include "shell/SharedDrawing.h"
 #include "state/ProgramState.h"
+#include "state/SharedDrawing.h"
 #include "store/AccountData.h"
 #include "store/Palette.h"
 

@@ -1,7 +1,7 @@
 #include "register/RegisterColors.h"
 
-#include "shell/SharedDrawing.h"
 #include "state/ProgramState.h"
+#include "state/SharedDrawing.h"
 #include "store/AccountData.h"
 #include "store/Palette.h"
 

@@ -4,8 +4,10 @@
 
 #include "accessories/Calculator.h"
 #include "accessories/Calendar.h"
+#include "accessories/HelpMenu.h"
 #include "common/MessageBoxes.h"
 #include "entry/AccessoryButtons.h"
+#include "entry/ScreenButtons.h"
 #include "entry/ToolbarIcons.h"
 #include "goals/GoalsList.h"
 #include "goals/GraphDialog.h"
@@ -21,9 +23,7 @@
 #include "register/Toolbar.h"
 #include "register/TransactionDialog.h"
 #include "resources/Menus.h"
-#include "shell/HelpMenu.h"
 #include "shell/MainMenuScreen.h"
-#include "shell/ScreenButtons.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
 

@@ -8,8 +8,8 @@
 #include "register/RegisterScreen.h"
 #include "register/RegisterView.h"
 #include "shell/MainMenuScreen.h"
-#include "shell/SharedDrawing.h"
 #include "state/ProgramState.h"
+#include "state/SharedDrawing.h"
 #include "store/AccountData.h"
 
 namespace tjr {

@@ -13,10 +13,10 @@
 #include "shell/FamilyDataLock.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/MainWindow.h"
-#include "shell/Metrics.h"
-#include "shell/SharedDrawing.h"
 #include "shell/Supervisor.h"
+#include "state/Metrics.h"
 #include "state/ProgramState.h"
+#include "state/SharedDrawing.h"
 #include "store/AccountData.h"
 
 #include <vector>

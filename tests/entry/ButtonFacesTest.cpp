@@ -1,7 +1,7 @@
 #include "entry/ButtonFaces.h"
 
-#include "shell/SharedDrawing.h"
 #include "state/ProgramState.h"
+#include "state/SharedDrawing.h"
 
 #include <gtest/gtest.h>
 

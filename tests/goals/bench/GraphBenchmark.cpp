@@ -12,9 +12,9 @@
 #include "register/RegisterView.h"
 #include "register/Toolbar.h"
 #include "resources/Pictures.h"
-#include "shell/Metrics.h"
-#include "shell/SharedDrawing.h"
+#include "state/Metrics.h"
 #include "state/ProgramState.h"
+#include "state/SharedDrawing.h"
 #include "store/AccountData.h"
 #include "tests/support/BenchRegisterScreen.h"
 

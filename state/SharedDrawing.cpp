@@ -1,4 +1,4 @@
-#include "shell/SharedDrawing.h"
+#include "state/SharedDrawing.h"
 
 #include "state/ProgramState.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Metrics.h"
+#include "state/Metrics.h"
 
 #include "state/ProgramState.h"
 

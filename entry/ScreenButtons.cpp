@@ -1,4 +1,4 @@
-#include "shell/ScreenButtons.h"
+#include "entry/ScreenButtons.h"
 
 #include "platform/api/Dialog.h"
 #include "state/ProgramState.h"

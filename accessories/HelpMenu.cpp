@@ -1,4 +1,4 @@
-#include "shell/HelpMenu.h"
+#include "accessories/HelpMenu.h"
 
 #include "accessories/About.h"
 #include "common/DialogPlumbing.h"
