@@ -20,7 +20,8 @@ add_library(tallyjar_common STATIC ${tallyjar_common_sources})
 target_include_directories(tallyjar_common PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tallyjar_common PUBLIC platform)
 
-tallyjar_sources(tallyjar_screens_sources resources state entry shell register memorized goals admin accessories)
+tallyjar_sources(tallyjar_screens_sources resources state entry accessories goals supervisor admin shell register
+                 memorized)
 list(FILTER tallyjar_screens_sources EXCLUDE REGEX "shell/ProgramMain\\.cpp$")
 add_library(tallyjar_screens STATIC ${tallyjar_screens_sources})
 target_link_libraries(tallyjar_screens PUBLIC tallyjar_common tallyjar_pictures)
@@ -63,7 +64,7 @@ function(tallyjar_tests name library main)
 endfunction()
 tallyjar_tests(tallyjar_common_tests tallyjar_common CommonTestMain.cpp tests/values tests/store
                tests/common)
-tallyjar_tests(tallyjar_screens_tests tallyjar_screens ProgramTestMain.cpp tests/entry tests/shell tests/register tests/memorized tests/goals
+tallyjar_tests(tallyjar_screens_tests tallyjar_screens ProgramTestMain.cpp tests/entry tests/supervisor tests/shell tests/register tests/memorized tests/goals
                tests/admin tests/accessories tests/architecture)
 if(TARGET tallyjar_install)
   tallyjar_tests(tallyjar_install_tests tallyjar_install CommonTestMain.cpp tests/install)

@@ -11,10 +11,9 @@
 #include "platform/api/ListBox.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
-#include "shell/MainMenuScreen.h"
-#include "shell/Supervisor.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
+#include "supervisor/Supervisor.h"
 #include "values/TrimSpaces.h"
 
 #include <string>
@@ -132,12 +131,8 @@ void FillAccountList(plat::Wnd dialog) {
 }
 
 void ShowAccountAdmin() {
-    int oldCount = AccountCount();
     RunProgramDialog(AccountAdminTemplate(), program.mainWindow, kAdminHelpTopic, AccountAdminProc);
     RefreshMainMenu();
-    DestroyAccountButtons(oldCount);
-    plat::InvalidateRect(program.mainWindow, nullptr, true);
-    CreateAccountButtons();
 }
 
 } // namespace tjr

@@ -6,8 +6,8 @@
 
 namespace tjr {
 
-// Command 320. Runs ACCOUNT_ADMIN owned by the main window, then rebuilds the main menu screen's
-// buttons for the new names, order and number of accounts.
+// Command 320. Runs ACCOUNT_ADMIN owned by the main window and refreshes the menu bar; the main menu
+// screen then rebuilds its buttons for the new names, order and number of accounts.
 void ShowAccountAdmin();
 
 // Empties the dialog's account list and adds the names of accounts 1..accountCount in slot order.

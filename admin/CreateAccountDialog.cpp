@@ -12,11 +12,10 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
-#include "shell/MainMenuScreen.h"
-#include "shell/Supervisor.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Limits.h"
+#include "supervisor/Supervisor.h"
 #include "values/AmountText.h"
 
 #include <string>
@@ -124,10 +123,8 @@ DialogResult RunNameDialog(const NameForm& form, plat::Wnd owner) {
 
 } // namespace
 
-void ShowCreateAccount() {
-    if (RunNameDialog(NameForm{}, program.mainWindow) != DialogResult::Ok) return;
-    plat::InvalidateRect(program.mainWindow, nullptr, false);
-    CreateAccountButton(dataImage.header.accountCount);
+bool ShowCreateAccount() {
+    return RunNameDialog(NameForm{}, program.mainWindow) == DialogResult::Ok;
 }
 
 void ShowRenameAccount() {

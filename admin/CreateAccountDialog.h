@@ -4,9 +4,9 @@
 
 namespace tjr {
 
-// Command 310. Runs CREATE_ACCOUNT owned by the main window; when an account was created, the main
-// window is repainted and gets the new account's button.
-void ShowCreateAccount();
+// Command 310. Runs CREATE_ACCOUNT owned by the main window; true when an account was created (the
+// main menu screen then gives it its button).
+bool ShowCreateAccount();
 
 // Runs CREATE_ACCOUNT in its rename form for `selectedAccount`, owned by the current window (the
 // administration list).

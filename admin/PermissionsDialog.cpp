@@ -7,10 +7,10 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
-#include "shell/Supervisor.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Limits.h"
+#include "supervisor/Supervisor.h"
 #include "values/TrimSpaces.h"
 
 #include <array>

@@ -14,9 +14,9 @@
 #include "platform/api/Window.h"
 #include "register/RegisterScreen.h"
 #include "resources/Menus.h"
-#include "shell/Supervisor.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
+#include "supervisor/Supervisor.h"
 #include "values/AmountText.h"
 #include "values/DateText.h"
 #include "values/TrimSpaces.h"
@@ -158,11 +158,19 @@ void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
         ToggleSupervisorMode();
         break;
     case cmd::NewAccount:
-        ShowCreateAccount();
+        if (ShowCreateAccount()) {
+            plat::InvalidateRect(program.mainWindow, nullptr, false);
+            CreateAccountButton(dataImage.header.accountCount);
+        }
         break;
-    case cmd::AccountAdmin:
+    case cmd::AccountAdmin: {
+        const int oldCount = dataImage.header.accountCount;
         ShowAccountAdmin();
+        DestroyAccountButtons(oldCount);
+        plat::InvalidateRect(program.mainWindow, nullptr, true);
+        CreateAccountButtons();
         break;
+    }
     case cmd::Permissions:
         ShowPermissions();
         break;

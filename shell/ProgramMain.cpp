@@ -13,11 +13,11 @@
 #include "shell/FamilyDataLock.h"
 #include "shell/MainMenuScreen.h"
 #include "shell/MainWindow.h"
-#include "shell/Supervisor.h"
 #include "state/Metrics.h"
 #include "state/ProgramState.h"
 #include "state/SharedDrawing.h"
 #include "store/AccountData.h"
+#include "supervisor/Supervisor.h"
 
 #include <vector>
 

@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The application's folders, bottom to top. The main window, the entry point, the register, the
-// memorized transactions and the administration dialogs still share a layer with each other.
+// The application's folders, bottom to top. The main window, the entry point, the register and the
+// memorized transactions still share a layer with each other.
 const std::vector<std::vector<std::string>> kLayers = {
     {"values"},    // amounts, dates and texts, and their pure conversions
     {"store"},     // the records and the bytes of the data file; it shows nothing
@@ -27,13 +27,16 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"entry"},     // what the entry dialogs share: the date spinner, the fields, the lower band, the buttons
     {"accessories"}, // the About box, the month calendar and the Calculator's button
     {"goals"},       // the goals list and editor, the graph and the printed report
-    {"shell", "register", "memorized", "admin"},
+    {"supervisor"},  // supervisor mode, the menu bar that follows it, the password prompts
+    {"admin"},       // the administration dialogs
+    {"shell", "register", "memorized"},
     {"install"}, // the installer's own program
 };
 
 // What the installer never includes: the program's own folders above the common library.
-const std::vector<std::string> kProgramFolders = {"state/",     "entry/", "shell/", "register/",
-                                                  "memorized/", "goals/", "admin/", "accessories/"};
+const std::vector<std::string> kProgramFolders = {"supervisor/", "state/",    "entry/",
+                                                  "shell/",      "register/", "memorized/",
+                                                  "goals/",      "admin/",    "accessories/"};
 
 struct Include {
     std::string file; // relative to the source root

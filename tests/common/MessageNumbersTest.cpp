@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kApplicationFolders[] = {"values", "store",       "common",   "resources", "state",
-                                           "entry",  "shell",       "register", "memorized", "goals",
-                                           "admin",  "accessories", "install"};
+const char* const kApplicationFolders[] = {"values", "store",      "common",      "resources", "state",
+                                           "entry",  "supervisor", "shell",       "register",  "memorized",
+                                           "goals",  "admin",      "accessories", "install"};
 
 struct SourceFile {
     std::string name;

@@ -2,9 +2,9 @@
 #include "platform/tests/wm/SessionFixture.h"
 
 #include "resources/Menus.h"
-#include "shell/Supervisor.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
+#include "supervisor/Supervisor.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "shell/Supervisor.h"
+#include "supervisor/Supervisor.h"
 
 #include "platform/api/Menu.h"
 #include "platform/api/Profile.h"

@@ -6,9 +6,9 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/ShellDialogs.h"
-#include "shell/Supervisor.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
+#include "supervisor/Supervisor.h"
 
 namespace tjr {
 
