@@ -2,8 +2,8 @@
 #   tallyjar_common   the values and their pure conversions (values/), the account data store (store/)
 #                     and the common services (common/): what the program tjr and the installer share
 #   tallyjar_screens  the program's resources, state, shared entry pieces, screens and dialogs
-#                     (resources/ state/ entry/ shell/ register/ memorized/ goals/ admin/ accessories/),
-#                     on top of tallyjar_common
+#                     (resources/ state/ entry/ accessories/ goals/ supervisor/ admin/ shell/ register/
+#                     memorized/), on top of tallyjar_common
 #   tjr               start-up and the message loop on top of the screens
 #   tjr-install       the installer (install/), on tallyjar_common alone: it never links the screens
 function(tallyjar_sources out)

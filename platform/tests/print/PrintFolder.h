@@ -5,8 +5,6 @@
 #include "platform/system/Context.h"
 #include "platform/tests/support/ScratchFolder.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

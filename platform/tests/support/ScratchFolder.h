@@ -15,6 +15,11 @@
 
 namespace plat::testing {
 
+// Writes a whole file, replacing any before.
+inline void WriteText(const std::filesystem::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
 class ScratchFolder {
 public:
     ScratchFolder() {
@@ -40,7 +45,7 @@ public:
     std::filesystem::path write(std::string_view relative, std::string_view text) const {
         const std::filesystem::path target = path_ / relative;
         std::filesystem::create_directories(target.parent_path());
-        std::ofstream(target, std::ios::binary | std::ios::trunc) << text;
+        WriteText(target, text);
         return target;
     }
 
@@ -65,10 +70,6 @@ inline std::string ReadText(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-inline void WriteText(const std::filesystem::path& path, std::string_view text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 } // namespace plat::testing

@@ -99,8 +99,8 @@ TEST_F(ButtonKindTest, AGroupBoxLetsClicksThroughAndNeverClicksItself) {
                             Rect::fromSize(30, 40, 80, 20), StockFont::System, 220);
     Wnd group = makeControl(controlclass::Button, "Auto Insert", buttonstyle::GroupBox,
                             Rect::fromSize(20, 20, 200, 80), StockFont::System, 99);
-    mouseButton(centreOnScreen(radio), true);
-    mouseButton(centreOnScreen(radio), false);
+    mouseButton(CentreOnScreen(radio), true);
+    mouseButton(CentreOnScreen(radio), false);
     Point inFrameOnly{GetWindowRect(group).right - 5, GetWindowRect(group).bottom - 5};
     mouseButton(inFrameOnly, true);
     mouseButton(inFrameOnly, false);
@@ -132,8 +132,8 @@ TEST_F(ButtonKindTest, AnAutomaticRadioButtonIsCheckedAloneInItsGroupWhenClicked
         return marks;
     };
 
-    mouseButton(centreOnScreen(off), true);
-    mouseButton(centreOnScreen(off), false);
+    mouseButton(CentreOnScreen(off), true);
+    mouseButton(CentreOnScreen(off), false);
     EXPECT_EQ(checked({on, off, box, plain, weekly}), (std::vector<bool>{false, true, true, false, true}));
     SetFocus(on);
     press(key::Space);

@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(ButtonTest, MouseClickSendsExactlyOneCommandWithTheButtonsIdAndHandle) {
-    Point centre = centreOnScreen(button_);
+    Point centre = CentreOnScreen(button_);
     mouseButton(centre, true);
     EXPECT_TRUE(looksPressed());
     EXPECT_EQ(GetCapture(), button_);
@@ -35,7 +35,7 @@ TEST_F(ButtonTest, MouseClickSendsExactlyOneCommandWithTheButtonsIdAndHandle) {
 }
 
 TEST_F(ButtonTest, DraggingOffUnpressesAndReleasingOutsideSendsNothing) {
-    Point centre = centreOnScreen(button_);
+    Point centre = CentreOnScreen(button_);
     Point outside{GetWindowRect(button_).right + 10, centre.y};
     mouseButton(centre, true);
     mouseMove(outside);

@@ -61,7 +61,6 @@ protected:
         return w;
     }
 
-    static Point centreOnScreen(Wnd w) { return CentreOnScreen(w); }
     // A click in the middle of a control, each half handled before the next.
     void clickAtCentre(Wnd w) {
         mouseButton(CentreOnScreen(w), true);

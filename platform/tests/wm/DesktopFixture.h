@@ -1,5 +1,5 @@
-// What the tests of the platform's own windows share: a current-folder scope and an
-// observer that records what the screen drew and which help the program asked for.
+// What the tests of the platform's own windows share: a current-folder scope and an observer that
+// records what the screen drew and which help the program asked for.
 #pragma once
 
 #include "SessionFixture.h"

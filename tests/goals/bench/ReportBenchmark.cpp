@@ -6,7 +6,7 @@
 #include "platform/frontend/Frontend.h"
 #include "platform/frontend/Headless.h"
 #include "platform/gfx/Font.h"
-#include "platform/system/Context.h"
+#include "platform/tests/print/PrintFolder.h"
 #include "platform/wm/Session.h"
 #include "register/RegisterScreen.h"
 #include "register/RegisterView.h"
@@ -68,40 +68,14 @@ void GiveFullAccount() {
     program.today = {26, 12, 16};
 }
 
-// A scratch data folder that is the current folder, with the platform's services started on it (the
-// default profile prints to TALLYJAR.PDF there).
-class PrintFolder {
-public:
-    PrintFolder() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "tjr-report-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-        fs::current_path(path_);
-        plat::sys::Settings settings;
-        settings.home = (path_ / ".home").string();
-        context_ = std::make_unique<plat::sys::Context>(plat::sys::StartContext(std::move(settings)));
-        scope_ = std::make_unique<plat::sys::ContextScope>(*context_);
-    }
-    ~PrintFolder() {
-        scope_.reset();
-        context_.reset();
-        fs::current_path(previous_);
-        fs::remove_all(path_);
-    }
-    fs::path report() const { return path_ / "TALLYJAR.PDF"; }
-
-private:
-    fs::path previous_;
-    fs::path path_;
-    std::unique_ptr<plat::sys::Context> context_;
-    std::unique_ptr<plat::sys::ContextScope> scope_;
-};
-
 void PrintToPdf(benchmark::State& state) {
     std::string error;
     if (!plat::gfx::loadStockFonts(error)) return state.SkipWithError(error.c_str());
     RegisterTallyjarPictures();
-    PrintFolder folder;
+    // A scratch data folder that is the current folder, with the platform's services started on it (the
+    // default profile prints to TALLYJAR.PDF there).
+    plat::print::test::PrintFolder folder;
+    const fs::path report = folder.path() / "TALLYJAR.PDF";
     plat::frontend::HeadlessFrontend frontend;
     plat::wm::Session session(plat::Size{640, 480}, frontend);
     GiveFullAccount();
@@ -120,12 +94,12 @@ void PrintToPdf(benchmark::State& state) {
     });
     std::uintmax_t size = 0;
     for (auto _ : state) {
-        fs::remove(folder.report());
+        fs::remove(report);
         asked = false;
         PrintReport();
         const Clock::time_point done = Clock::now();
-        if (!fs::exists(folder.report())) return state.SkipWithError("no PDF was printed");
-        size = fs::file_size(folder.report());
+        if (!fs::exists(report)) return state.SkipWithError("no PDF was printed");
+        size = fs::file_size(report);
         state.SetIterationTime(std::chrono::duration<double>(done - ok).count());
     }
     state.counters["pdf_bytes"] = double(size);
