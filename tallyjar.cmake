@@ -1,10 +1,11 @@
 # Tallyjar's two programs and their tests.
 #   tallyjar_common   the values and their pure conversions (values/), the account data store (store/)
 #                     and the common services (common/): what the program tjr and the installer share
-#   tallyjar_screens  the program's resources, state, shared entry pieces, screens and dialogs
-#                     (resources/ state/ entry/ accessories/ goals/ supervisor/ admin/ shell/ register/
-#                     memorized/), on top of tallyjar_common
-#   tjr               start-up and the message loop on top of the screens
+#   tallyjar_screens  the program's resources, state, shared entry pieces, screens and dialogs and its
+#                     main window (resources/ state/ entry/ registerview/ accessories/ goals/ supervisor/
+#                     admin/ memorized/ register/ mainmenu/ mainwindow/, and shell/ but its entry
+#                     point), on top of tallyjar_common
+#   tjr               the entry point (shell/ProgramMain.cpp): start-up and the message loop
 #   tjr-install       the installer (install/), on tallyjar_common alone: it never links the screens
 function(tallyjar_sources out)
   set(sources "")
@@ -20,8 +21,8 @@ add_library(tallyjar_common STATIC ${tallyjar_common_sources})
 target_include_directories(tallyjar_common PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tallyjar_common PUBLIC platform)
 
-tallyjar_sources(tallyjar_screens_sources resources state entry accessories goals supervisor admin shell register
-                 memorized)
+tallyjar_sources(tallyjar_screens_sources resources state entry registerview accessories goals supervisor admin
+                 memorized register mainmenu mainwindow shell)
 list(FILTER tallyjar_screens_sources EXCLUDE REGEX "shell/ProgramMain\\.cpp$")
 add_library(tallyjar_screens STATIC ${tallyjar_screens_sources})
 target_link_libraries(tallyjar_screens PUBLIC tallyjar_common tallyjar_pictures)
@@ -64,7 +65,7 @@ function(tallyjar_tests name library main)
 endfunction()
 tallyjar_tests(tallyjar_common_tests tallyjar_common CommonTestMain.cpp tests/values tests/store
                tests/common)
-tallyjar_tests(tallyjar_screens_tests tallyjar_screens ProgramTestMain.cpp tests/entry tests/supervisor tests/shell tests/register tests/memorized tests/goals
+tallyjar_tests(tallyjar_screens_tests tallyjar_screens ProgramTestMain.cpp tests/state tests/entry tests/registerview tests/supervisor tests/shell tests/register tests/memorized tests/goals
                tests/admin tests/accessories tests/architecture)
 if(TARGET tallyjar_install)
   tallyjar_tests(tallyjar_install_tests tallyjar_install CommonTestMain.cpp tests/install)

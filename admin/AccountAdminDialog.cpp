@@ -11,8 +11,8 @@
 #include "platform/api/ListBox.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "supervisor/Supervisor.h"
 #include "values/TrimSpaces.h"
 

@@ -5,8 +5,8 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 
 #include <cstdint>
 

@@ -3,12 +3,10 @@
 #include "common/CurrentWindow.h"
 #include "common/DialogPlumbing.h"
 #include "common/PreparedMessage.h"
-#include "store/AccountData.h"
 
 namespace tjr {
 
 void ResetCommonState() {
-    ResetAccountData();
     RemoveHelpHook();
     SetCurrentWindow({});
     PrepareMessage("", "");

@@ -3,7 +3,6 @@
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
 #include "platform/api/Window.h"
-#include "store/AccountData.h"
 #include "store/DataFile.h"
 
 namespace tjr {
@@ -17,15 +16,15 @@ void ShowFailure(const DataFileOutcome& outcome) {
 
 } // namespace
 
-void LoadDataFile() {
-    const DataFileOutcome outcome = ReadDataFile(ProgramDataFileIo(), dataImage, dateFormatInEffect);
+void LoadDataFile(DataImage& image, std::uint8_t& dateFormat) {
+    const DataFileOutcome outcome = ReadDataFile(ProgramDataFileIo(), image, dateFormat);
     if (outcome.ok()) return;
     ShowFailure(outcome);
     plat::EndProgram(0);
 }
 
-void SaveDataFile() {
-    const DataFileOutcome outcome = WriteDataFile(ProgramDataFileIo(), dataImage, dateFormatInEffect);
+void SaveDataFile(const DataImage& image, std::uint8_t dateFormat) {
+    const DataFileOutcome outcome = WriteDataFile(ProgramDataFileIo(), image, dateFormat);
     if (!outcome.ok()) ShowFailure(outcome);
 }
 

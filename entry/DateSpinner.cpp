@@ -1,11 +1,11 @@
 #include "entry/DateSpinner.h"
 
 #include "common/CurrentWindow.h"
-#include "common/DateInEffect.h"
 #include "common/DialogPlumbing.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
 #include "platform/api/Window.h"
+#include "state/DateInEffect.h"
 #include "state/ProgramState.h"
 #include "values/DateText.h"
 #include "values/Dates.h"

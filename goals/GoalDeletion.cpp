@@ -3,8 +3,8 @@
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
 #include "goals/GoalOrder.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "values/TrimSpaces.h"
 
 #include <string>

@@ -15,8 +15,8 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/RegisterDialogs.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "store/Limits.h"
 #include "values/AmountText.h"
 

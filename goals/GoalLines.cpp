@@ -1,6 +1,6 @@
 #include "goals/GoalLines.h"
 
-#include "common/DateInEffect.h"
+#include "state/DateInEffect.h"
 #include "values/AmountText.h"
 #include "values/DateText.h"
 

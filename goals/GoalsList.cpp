@@ -10,9 +10,9 @@
 #include "platform/api/ListBox.h"
 #include "platform/api/Window.h"
 #include "resources/GoalsDialogs.h"
+#include "state/AccountData.h"
 #include "state/Permissions.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "store/Limits.h"
 
 namespace tjr {

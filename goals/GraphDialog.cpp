@@ -1,7 +1,6 @@
 #include "goals/GraphDialog.h"
 
 #include "common/CurrentWindow.h"
-#include "common/DateInEffect.h"
 #include "common/DialogPlumbing.h"
 #include "common/ProgramDialog.h"
 #include "goals/SavingsGraph.h"
@@ -10,8 +9,9 @@
 #include "platform/api/ListBox.h"
 #include "platform/api/Window.h"
 #include "resources/GraphDialogs.h"
+#include "state/AccountData.h"
+#include "state/DateInEffect.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "values/AmountText.h"
 #include "values/DateText.h"
 

@@ -5,7 +5,6 @@
 #include "goals/PrintReport.h"
 
 #include "common/CurrentWindow.h"
-#include "common/DateInEffect.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramDialog.h"
 #include "goals/DefaultPrinter.h"
@@ -16,8 +15,9 @@
 #include "platform/api/Printer.h"
 #include "platform/api/Window.h"
 #include "resources/PrintDialogs.h"
+#include "state/AccountData.h"
+#include "state/DateInEffect.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "values/AmountText.h"
 #include "values/DateText.h"
 #include "values/Dates.h"

@@ -1,7 +1,7 @@
 #include "goals/WeeklyProjection.h"
 
 #include "goals/WeekDates.h"
-#include "store/AccountData.h"
+#include "state/AccountData.h"
 #include "store/Limits.h"
 
 #include <algorithm>

@@ -15,10 +15,10 @@
 #include "memorized/MemorizedSchedule.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
-#include "register/RegisterView.h"
+#include "registerview/RegisterView.h"
 #include "resources/MemorizedDialogs.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "store/Limits.h"
 #include "values/Dates.h"
 

@@ -1,7 +1,7 @@
 #include "memorized/MemorizedSchedule.h"
 
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "store/EntryPlacement.h"
 #include "values/Dates.h"
 

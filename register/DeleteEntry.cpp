@@ -3,9 +3,9 @@
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
 #include "platform/api/Window.h"
-#include "register/RegisterView.h"
+#include "registerview/RegisterView.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "store/Balances.h"
 #include "values/TrimSpaces.h"
 

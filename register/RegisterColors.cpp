@@ -1,8 +1,8 @@
 #include "register/RegisterColors.h"
 
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
 #include "state/SharedDrawing.h"
-#include "store/AccountData.h"
 #include "store/Palette.h"
 
 namespace tjr {

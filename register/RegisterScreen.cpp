@@ -19,13 +19,12 @@
 #include "platform/api/Window.h"
 #include "register/DeleteEntry.h"
 #include "register/RegisterColors.h"
-#include "register/RegisterView.h"
 #include "register/Toolbar.h"
 #include "register/TransactionDialog.h"
+#include "registerview/RegisterView.h"
 #include "resources/Menus.h"
-#include "shell/MainMenuScreen.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 
 namespace tjr {
 
@@ -72,16 +71,20 @@ void HandleRegisterScroll(std::uintptr_t p1) {
 
 } // namespace
 
-void EnterRegister() {
+void EnterRegister(Screen& leaving) {
     CopySlotToWorkingCopy(program.currentAccount);
     ResetRegisterView();
     ChooseRegisterColors();
     plat::SetWindowMenu(program.mainWindow, program.registerMenu);
-    DestroyAccountButtons();
+    leaving.Leave(); // the main menu screen's DestroyAccountButtons
     plat::SetWindowText(program.mainWindow, workingCopy.name.view());
     plat::InvalidateRect(program.mainWindow, nullptr, true);
     CreateRegisterControls(true);
     UpdateRegisterScrollBar();
+}
+
+void RegisterScreen::Paint() {
+    PaintRegister();
 }
 
 void CreateRegisterControls(bool create) {

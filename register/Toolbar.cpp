@@ -5,9 +5,9 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Resources.h"
 #include "platform/api/Window.h"
+#include "state/AccountData.h"
 #include "state/Permissions.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 
 #include <array>
 #include <string_view>

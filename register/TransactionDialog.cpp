@@ -13,10 +13,10 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "register/RecallList.h"
-#include "register/RegisterView.h"
+#include "registerview/RegisterView.h"
 #include "resources/RegisterDialogs.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "store/EntryPlacement.h"
 #include "store/Limits.h"
 

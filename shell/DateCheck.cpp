@@ -1,10 +1,10 @@
 #include "shell/DateCheck.h"
 
-#include "common/DateInEffect.h"
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
+#include "state/AccountData.h"
+#include "state/DateInEffect.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "values/DateText.h"
 #include "values/Dates.h"
 

@@ -2,21 +2,22 @@
 #include "common/CurrentWindow.h"
 #include "common/DataFileRoutines.h"
 #include "entry/RegisterFullMessage.h"
+#include "mainmenu/MainMenuScreen.h"
+#include "mainwindow/MainWindow.h"
 #include "memorized/MemorizedSchedule.h"
 #include "platform/api/Menu.h"
 #include "platform/api/System.h"
 #include "platform/api/Window.h"
-#include "register/RegisterView.h"
+#include "register/RegisterScreen.h"
+#include "registerview/RegisterView.h"
 #include "resources/Menus.h"
 #include "resources/Pictures.h"
 #include "shell/DateCheck.h"
 #include "shell/FamilyDataLock.h"
-#include "shell/MainMenuScreen.h"
-#include "shell/MainWindow.h"
+#include "state/AccountData.h"
 #include "state/Metrics.h"
 #include "state/ProgramState.h"
 #include "state/SharedDrawing.h"
-#include "store/AccountData.h"
 #include "supervisor/Supervisor.h"
 
 #include <vector>
@@ -86,8 +87,12 @@ int ProgramMain(const plat::StartInfo& start) {
     using namespace tjr;
     RegisterTallyjarPictures();
     if (!ClaimFamilyData(start)) return 0;
+    // The screens outlive the message loop: the main window can still be destroyed after it.
+    static MainMenuScreen mainMenuScreen;
+    static RegisterScreen registerScreen;
+    AttachScreens({mainMenuScreen, registerScreen});
     if (!plat::RegisterWindowClass(MainWindowClass())) return kClassRefusedExitCode;
-    LoadDataFile();
+    LoadDataFile(dataImage, dateFormatInEffect);
     program.today = ReadToday();
     if (!CheckSystemDate()) return 0;
 

@@ -1,7 +1,7 @@
 #include "state/Permissions.h"
 
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 
 namespace tjr {
 

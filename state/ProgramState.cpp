@@ -1,6 +1,7 @@
 #include "state/ProgramState.h"
 
 #include "common/CommonState.h"
+#include "state/AccountData.h"
 
 namespace tjr {
 
@@ -8,6 +9,7 @@ ProgramState program;
 
 void ResetProgramState() {
     program = ProgramState{};
+    ResetAccountData();
     ResetCommonState();
 }
 

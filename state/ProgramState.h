@@ -1,7 +1,7 @@
 // The program-wide state of tjr in one owned record: what start-up measures and creates, the screen
 // mode and the current account, supervisor mode, and the state of each screen that outlives one
 // message. Start-up owns it; every screen shares it through this header, which includes nothing of
-// the screens themselves. The account data lives beside it in store/AccountData.h.
+// the screens themselves. The account data lives beside it in state/AccountData.h.
 #pragma once
 
 #include "platform/api/Color.h"

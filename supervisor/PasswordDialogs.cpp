@@ -6,8 +6,8 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/ShellDialogs.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "supervisor/Supervisor.h"
 
 namespace tjr {

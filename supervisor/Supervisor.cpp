@@ -5,8 +5,8 @@
 #include "platform/api/Resources.h"
 #include "platform/api/Window.h"
 #include "resources/Menus.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 
 namespace tjr {
 

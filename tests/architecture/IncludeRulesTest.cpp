@@ -16,27 +16,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The application's folders, bottom to top. The main window, the entry point, the register and the
-// memorized transactions still share a layer with each other.
+// The application's folders, bottom to top.
 const std::vector<std::vector<std::string>> kLayers = {
     {"values"},    // amounts, dates and texts, and their pure conversions
     {"store"},     // the records and the bytes of the data file; it shows nothing
     {"common"},    // the services that show things: message boxes, the dialog runner, the data file routines
     {"resources"}, // menus, dialog templates and pictures
-    {"state"},     // the program's state, shared by every screen
+    {"state"},     // the program's state and account data, shared by every screen, and the screen interface
     {"entry"},     // what the entry dialogs share: the date spinner, the fields, the lower band, the buttons
-    {"accessories"}, // the About box, the month calendar and the Calculator's button
-    {"goals"},       // the goals list and editor, the graph and the printed report
-    {"supervisor"},  // supervisor mode, the menu bar that follows it, the password prompts
-    {"admin"},       // the administration dialogs
-    {"shell", "register", "memorized"},
-    {"install"}, // the installer's own program
+    {"registerview"}, // the register's layout, running balances, painting and view, which other screens
+                      // refresh
+    {"accessories"},  // the About box, the month calendar and the Calculator's button
+    {"goals"},        // the goals list and editor, the graph and the printed report
+    {"supervisor"},   // supervisor mode, the menu bar that follows it, the password prompts
+    {"admin"},        // the administration dialogs
+    {"memorized"},    // memorized transactions: their catch-up, list and editor
+    {"register"},     // the register screen: its commands, toolbar, transaction dialog and recall list
+    {"mainmenu"},     // the main menu screen
+    {"mainwindow"},   // the main window, which holds the screen of the current mode, and the shutdown
+    {"shell"},        // the entry point: start-up, which creates the screens and wires them, and the loop
+    {"install"},      // the installer's own program
 };
 
 // What the installer never includes: the program's own folders above the common library.
-const std::vector<std::string> kProgramFolders = {"supervisor/", "state/",    "entry/",
-                                                  "shell/",      "register/", "memorized/",
-                                                  "goals/",      "admin/",    "accessories/"};
+const std::vector<std::string> kProgramFolders = {"state/",    "entry/",      "registerview/", "accessories/",
+                                                  "goals/",    "supervisor/", "admin/",        "memorized/",
+                                                  "register/", "mainmenu/",   "mainwindow/",   "shell/"};
 
 struct Include {
     std::string file; // relative to the source root
@@ -123,6 +128,11 @@ TEST(IncludeRules, TheLayersTellAboveFromBelow) {
     EXPECT_LT(LayerOf("state/ProgramState.h"), LayerOf("entry/DateSpinner.h"));
     EXPECT_LT(LayerOf("entry/DateSpinner.h"), LayerOf("accessories/Calendar.h"));
     EXPECT_LT(LayerOf("goals/GoalsList.h"), LayerOf("register/RegisterScreen.h"));
+    EXPECT_LT(LayerOf("registerview/RegisterView.h"), LayerOf("memorized/MemorizedList.h"));
+    EXPECT_LT(LayerOf("memorized/MemorizedList.h"), LayerOf("register/RegisterScreen.h"));
+    EXPECT_LT(LayerOf("register/RegisterScreen.h"), LayerOf("mainmenu/MainMenuScreen.h"));
+    EXPECT_LT(LayerOf("mainmenu/MainMenuScreen.h"), LayerOf("mainwindow/MainWindow.h"));
+    EXPECT_LT(LayerOf("mainwindow/MainWindow.h"), LayerOf("shell/ProgramMain.cpp"));
     EXPECT_EQ(LayerOf("tests/store/FileBytes.h"), -1);
     EXPECT_EQ(LayerOf("storehouse/X.h"), -1) << "a folder is matched whole, not by its first letters";
 }

@@ -2,7 +2,7 @@
 // the date format in effect and the 10-character amount, 45 characters in all.
 #include "goals/GoalLines.h"
 
-#include "store/AccountData.h"
+#include "state/AccountData.h"
 
 #include <gtest/gtest.h>
 

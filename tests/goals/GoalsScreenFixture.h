@@ -7,7 +7,7 @@
 
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
-#include "store/AccountData.h"
+#include "state/AccountData.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "platform/api/Printer.h"
 #include "platform/system/SessionEnd.h"
 #include "platform/tests/print/PrintFolder.h"
-#include "store/AccountData.h"
+#include "state/AccountData.h"
 #include "tests/register/RegisterScreenFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // (at most once a week, month ends not shortened), values held to 32 bits, and weeks past 2049.
 #include "goals/WeeklyProjection.h"
 
-#include "store/AccountData.h"
+#include "state/AccountData.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "memorized/MemorizedLines.h"
 
 #include "resources/MemorizedDialogs.h"
-#include "store/AccountData.h"
+#include "state/AccountData.h"
 
 #include <gtest/gtest.h>
 

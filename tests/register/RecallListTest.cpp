@@ -5,8 +5,8 @@
 
 #include "platform/api/Keys.h"
 #include "platform/api/ListBox.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "tests/entry/TransactionTemplateSession.h"
 
 #include <cstring>

@@ -2,14 +2,15 @@
 // register as the program's main window does, with its layout, drawing objects and controls.
 #pragma once
 
+#include "mainmenu/MainMenuScreen.h"
 #include "platform/tests/wm/SessionFixture.h"
 #include "register/RegisterScreen.h"
-#include "register/RegisterView.h"
+#include "registerview/RegisterView.h"
 #include "resources/Pictures.h"
+#include "state/AccountData.h"
 #include "state/Metrics.h"
 #include "state/ProgramState.h"
 #include "state/SharedDrawing.h"
-#include "store/AccountData.h"
 
 #include <string>
 #include <string_view>
@@ -72,8 +73,10 @@ protected:
         }
     }
 
+    // The register enters in place of the main menu screen, as it does in the program.
     void enter() {
-        EnterRegister();
+        MainMenuScreen mainMenu;
+        EnterRegister(mainMenu);
         pump();
     }
 

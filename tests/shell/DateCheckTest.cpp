@@ -1,7 +1,7 @@
 #include "shell/DateCheck.h"
 
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "store/AccountData.h"
 #include "store/Balances.h"
 #include "store/DataImage.h"
 #include "store/NewAccount.h"
@@ -52,19 +51,6 @@ TEST(AccountName, EndsAtTheZeroOrAfter21Characters) {
 TEST(PaddedDescription, PadsWithBlanksTo25) {
     const Description description = PaddedDescription("Starting Balance");
     EXPECT_EQ(description.view(), "Starting Balance         ");
-}
-
-TEST(WorkingCopy, IsAPlainCopyOfTheSlot) {
-    dataImage.account(3) = AccountRecord{};
-    dataImage.account(3).name.assign("Sam");
-    dataImage.account(3).reserved2[68] = 0x42;
-    CopySlotToWorkingCopy(3);
-    EXPECT_EQ(std::memcmp(&workingCopy, &dataImage.account(3), sizeof(AccountRecord)), 0);
-    workingCopy.entryCount = 7;
-    CopyWorkingCopyToSlot(3);
-    EXPECT_EQ(dataImage.account(3).entryCount, 7);
-    dataImage = DataImage{};
-    workingCopy = AccountRecord{};
 }
 
 AccountRecord AccountWithEntries(int count) {

@@ -2,8 +2,8 @@
 #include "platform/tests/wm/SessionFixture.h"
 
 #include "resources/Menus.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "supervisor/Supervisor.h"
 
 #include <optional>

@@ -2,9 +2,10 @@
 // and input going to the register as the program's main window sends them.
 #pragma once
 
+#include "mainmenu/MainMenuScreen.h"
 #include "platform/api/Window.h"
 #include "register/RegisterScreen.h"
-#include "register/RegisterView.h"
+#include "registerview/RegisterView.h"
 #include "resources/Pictures.h"
 #include "state/Metrics.h"
 #include "state/ProgramState.h"
@@ -41,7 +42,8 @@ inline void OpenRegisterScreen(const char* className) {
     ComputeRegisterLayout();
     CreateSharedDrawing(program.metrics.windowColor);
     program.mode = kRegisterMode;
-    EnterRegister();
+    MainMenuScreen mainMenu;
+    EnterRegister(mainMenu);
 }
 
 } // namespace tjr::bench

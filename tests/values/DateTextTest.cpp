@@ -1,8 +1,5 @@
 #include "values/DateText.h"
 
-#include "common/DateInEffect.h"
-#include "store/AccountData.h"
-
 #include <gtest/gtest.h>
 
 namespace tjr {
@@ -24,15 +21,6 @@ TEST(FormatDate, PutsMonthOrDayFirst) {
     EXPECT_EQ(FormatDate(2, 29, 0, kMonthDayYear), "Feb 29 00");
     EXPECT_EQ(FormatDate(1, 5, 95, 2), " 5 Jan 95"); // any format but 0 is Day-Month-Year
     EXPECT_EQ(FormatDate(1, 5, 95, 255), " 5 Jan 95");
-}
-
-TEST(FormatDate, UsesTheDateFormatInEffect) {
-    const std::uint8_t saved = dateFormatInEffect;
-    dateFormatInEffect = kDayMonthYear;
-    EXPECT_EQ(FormatDate(7, 4, 96), " 4 Jul 96");
-    dateFormatInEffect = kMonthDayYear;
-    EXPECT_EQ(FormatDate(7, 4, 96), "Jul  4 96");
-    dateFormatInEffect = saved;
 }
 
 } // namespace

@@ -9,13 +9,13 @@
 #include "platform/gfx/Font.h"
 #include "platform/wm/Session.h"
 #include "register/RegisterScreen.h"
-#include "register/RegisterView.h"
 #include "register/Toolbar.h"
+#include "registerview/RegisterView.h"
 #include "resources/Pictures.h"
+#include "state/AccountData.h"
 #include "state/Metrics.h"
 #include "state/ProgramState.h"
 #include "state/SharedDrawing.h"
-#include "store/AccountData.h"
 #include "tests/support/BenchRegisterScreen.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
-#include "common/DateInEffect.h"
+#include "state/DateInEffect.h"
 
-#include "store/AccountData.h"
+#include "state/AccountData.h"
 
 namespace tjr {
 

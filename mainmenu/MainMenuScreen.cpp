@@ -1,21 +1,20 @@
-#include "shell/MainMenuScreen.h"
+#include "mainmenu/MainMenuScreen.h"
 
 #include "accessories/HelpMenu.h"
 #include "admin/AccountAdminDialog.h"
 #include "admin/CreateAccountDialog.h"
 #include "admin/OptionsDialog.h"
 #include "admin/PermissionsDialog.h"
-#include "common/DateInEffect.h"
 #include "common/DialogPlumbing.h"
 #include "entry/ScreenButtons.h"
 #include "platform/api/Keys.h"
 #include "platform/api/Resources.h"
 #include "platform/api/System.h"
 #include "platform/api/Window.h"
-#include "register/RegisterScreen.h"
 #include "resources/Menus.h"
+#include "state/AccountData.h"
+#include "state/DateInEffect.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "supervisor/Supervisor.h"
 #include "values/AmountText.h"
 #include "values/DateText.h"
@@ -183,10 +182,10 @@ void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
     }
 }
 
-void ReturnToMainMenu() {
+void ReturnToMainMenu(Screen& leaving) {
     CopyWorkingCopyToSlot(program.currentAccount);
     RefreshMainMenu();
-    DestroyRegisterControls();
+    leaving.Leave(); // the register's CreateRegisterControls(false)
     plat::SetWindowText(program.mainWindow, "Tallyjar");
     plat::InvalidateRect(program.mainWindow, nullptr, true);
     CreateAccountButtons();

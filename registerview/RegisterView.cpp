@@ -1,7 +1,7 @@
-#include "register/RegisterView.h"
+#include "registerview/RegisterView.h"
 
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "store/Balances.h"
 #include "values/Dates.h"
 

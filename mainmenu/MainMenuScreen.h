@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/api/Messages.h"
+#include "state/Screen.h"
 
 #include <string>
 
@@ -19,7 +20,19 @@ void DestroyAccountButtons();
 void DestroyAccountButtons(int accountCount);
 void MainMenuHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t p2);
 void PaintMainMenu();
-void ReturnToMainMenu();
+// Brings the main menu screen back in place of the register, whose controls `leaving` takes down.
+void ReturnToMainMenu(Screen& leaving);
+
+// The main menu screen as the main window holds it.
+class MainMenuScreen final : public Screen {
+public:
+    void Enter(Screen& leaving) override { ReturnToMainMenu(leaving); }
+    void Leave() override { DestroyAccountButtons(); }
+    void Paint() override { PaintMainMenu(); }
+    void Handle(plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) override {
+        MainMenuHandler(id, p1, p2);
+    }
+};
 
 // The balance as the main menu shows it: asterisks when hidden, else the amount's 10 characters.
 std::string MainMenuBalanceText(int account);

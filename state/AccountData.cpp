@@ -1,4 +1,4 @@
-#include "store/AccountData.h"
+#include "state/AccountData.h"
 
 namespace tjr {
 

@@ -4,9 +4,9 @@
 #include "platform/api/Controls.h"
 #include "platform/api/Keys.h"
 #include "platform/api/Window.h"
-#include "register/RegisterView.h"
+#include "registerview/RegisterView.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 
 #include <algorithm>
 

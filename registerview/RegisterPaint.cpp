@@ -1,13 +1,13 @@
 // The register screen's picture: the grid with its 3-D edges and alternating row fills, the header and
 // the supervisor's key drawn in the paint bracket; the entries' texts, the balance box and the selection
 // mark drawn straight into the window afterwards, over whatever was invalid.
-#include "common/DateInEffect.h"
 #include "common/DrawLine.h"
 #include "platform/api/Resources.h"
 #include "platform/api/Window.h"
-#include "register/RegisterView.h"
+#include "registerview/RegisterView.h"
+#include "state/AccountData.h"
+#include "state/DateInEffect.h"
 #include "state/ProgramState.h"
-#include "store/AccountData.h"
 #include "values/AmountText.h"
 #include "values/DateText.h"
 #include "values/TrimSpaces.h"

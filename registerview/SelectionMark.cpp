@@ -2,7 +2,7 @@
 // into the main window, and removed by drawing the row's own colours back over it.
 #include "common/DrawLine.h"
 #include "platform/api/Window.h"
-#include "register/RegisterView.h"
+#include "registerview/RegisterView.h"
 #include "state/ProgramState.h"
 
 namespace tjr {

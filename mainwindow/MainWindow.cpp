@@ -1,20 +1,25 @@
-#include "shell/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include "common/CurrentWindow.h"
 #include "common/DataFileRoutines.h"
 #include "common/DialogPlumbing.h"
+#include "mainmenu/MainMenuScreen.h"
 #include "platform/api/Help.h"
 #include "platform/api/Menu.h"
-#include "register/RegisterScreen.h"
-#include "register/RegisterView.h"
-#include "shell/MainMenuScreen.h"
+#include "state/AccountData.h"
 #include "state/ProgramState.h"
 #include "state/SharedDrawing.h"
-#include "store/AccountData.h"
 
 namespace tjr {
 
 namespace {
+
+Screen* mainMenuScreen = nullptr;
+Screen* registerScreen = nullptr;
+
+Screen& ScreenOfMode(int mode) {
+    return mode == kMainMenuMode ? *mainMenuScreen : *registerScreen;
+}
 
 bool GoesToModeHandler(plat::MessageId id) {
     using namespace plat::msg;
@@ -24,22 +29,19 @@ bool GoesToModeHandler(plat::MessageId id) {
 
 void HandleInMode(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
     if (id == plat::msg::LButtonDown) plat::SetFocus(w);
-    int before = program.mode;
-    if (program.mode == kMainMenuMode) {
-        MainMenuHandler(id, p1, p2);
-    } else {
-        RegisterHandler(id, p1, p2);
-    }
+    Screen& before = ScreenOfMode(program.mode);
+    before.Handle(id, p1, p2);
     SetCurrentWindow(program.mainWindow);
-    if (program.mode == before) return;
-    if (program.mode == kMainMenuMode) {
-        ReturnToMainMenu();
-    } else {
-        EnterRegister();
-    }
+    Screen& after = ScreenOfMode(program.mode);
+    if (&after != &before) after.Enter(before);
 }
 
 } // namespace
+
+void AttachScreens(const MainWindowScreens& screens) {
+    mainMenuScreen = &screens.mainMenu;
+    registerScreen = &screens.accountRegister;
+}
 
 plat::WindowClass MainWindowClass() {
     plat::WindowClass c;
@@ -56,7 +58,7 @@ void Shutdown() {
     if (program.shutDown) return;
     program.shutDown = true;
     if (program.mode == kRegisterMode) CopyWorkingCopyToSlot(program.currentAccount);
-    SaveDataFile();
+    SaveDataFile(dataImage, dateFormatInEffect);
     plat::ShowHelp(program.mainWindow, helpFileName, plat::HelpCommand::Quit);
     DestroyAccountButtons();
     ReleaseSharedDrawing();
@@ -77,13 +79,7 @@ plat::LResult MainWindowProc(plat::Wnd w, plat::MessageId id, std::uintptr_t p1,
         return 0;
     }
     if (GoesToModeHandler(id)) HandleInMode(w, id, p1, p2);
-    if (id == plat::msg::Paint) {
-        if (program.mode == kMainMenuMode) {
-            PaintMainMenu();
-        } else {
-            PaintRegister();
-        }
-    }
+    if (id == plat::msg::Paint) ScreenOfMode(program.mode).Paint();
     return plat::DefaultWindowProc(w, id, p1, p2);
 }
 
