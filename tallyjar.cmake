@@ -7,6 +7,7 @@
 #                     point), on top of tallyjar_common
 #   tjr               the entry point (shell/ProgramMain.cpp): start-up and the message loop
 #   tjr-install       the installer (install/), on tallyjar_common alone: it never links the screens
+#   tjr-export        the export (export/), on tallyjar_common alone
 function(tallyjar_sources out)
   set(sources "")
   foreach(dir ${ARGN})
@@ -51,6 +52,15 @@ if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/install/InstallMain.cpp)
                                             tallyjar_common tallyjar_pictures)
   set_target_properties(tjr-install PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 endif()
+
+# The export tjr-export (export/): the family's data out as CSV, JSON or a journal, on tallyjar_common.
+tallyjar_sources(tallyjar_export_sources export)
+list(FILTER tallyjar_export_sources EXCLUDE REGEX "export/ExportMain\\.cpp$")
+add_library(tallyjar_export STATIC ${tallyjar_export_sources})
+target_link_libraries(tallyjar_export PUBLIC tallyjar_common)
+add_executable(tjr-export ${CMAKE_CURRENT_LIST_DIR}/export/ExportMain.cpp)
+target_link_libraries(tjr-export PRIVATE tallyjar_export)
+set_target_properties(tjr-export PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Unit tests: one executable per library, from every test folder of the application. Each test starts
 # from the reset state that its main (tests/support/) puts back before every test.
@@ -116,6 +126,12 @@ foreach(script ${tjr_scripts})
             ${script} ${PROJECT_BINARY_DIR}/tjr-runs)
   tallyjar_label_script(tjr.${name} ${script})
 endforeach()
+
+# tjr-export over a table of data files, each format read back by its reader (csv, json, hledger, ledger).
+add_test(NAME export.cases
+  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/tests/export/export_cases.py $<TARGET_FILE:tjr-export>
+          $<TARGET_FILE:make-data-file> ${PROJECT_BINARY_DIR}/export-runs)
+set_tests_properties(export.cases PROPERTIES LABELS unit)
 
 # The host ending the session with signals while tjr shows a dialog, from a table of cases.
 add_test(NAME tjr.session_end

@@ -17,15 +17,6 @@ bool SupervisorPasswordSet() {
 }
 } // namespace
 
-std::string NormalizePassword(std::string_view entry) {
-    std::string password(entry.substr(0, kPasswordLength));
-    password.resize(kPasswordLength, ' ');
-    for (char& c : password) {
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    }
-    return password;
-}
-
 std::string ResetCodeFromSetting(std::string_view value) {
     if (value.size() != kPasswordLength) return {};
     for (char c : value) {

@@ -2,13 +2,13 @@
 // password, the password prompts and the master reset code.
 #pragma once
 
+#include "store/PasswordEntry.h"
+
 #include <string>
 #include <string_view>
 
 namespace tjr {
 
-// At most the first four characters, padded with spaces to four, 'a'..'z' upper-cased.
-std::string NormalizePassword(std::string_view entry);
 // The master reset code a ResetCode setting gives: the value itself when it is exactly four letters
 // A-Z, else empty (unset: then no entry is taken for a reset code).
 std::string ResetCodeFromSetting(std::string_view value);

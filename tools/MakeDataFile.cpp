@@ -16,7 +16,8 @@
 //   goal=YYMMDD/CENTS/DESCRIPTION   one more savings goal
 // Entries, memorized transactions and goals go in the order given (the program keeps them sorted, so
 // give them so) and the current balance follows the entries. Descriptions are padded with blanks to
-// 25 characters; they may hold blanks (quote the argument) but no ':', ',' or '/'.
+// 25 characters; they may hold blanks (quote the argument) but no ':', ',' or '/'. In names and
+// descriptions %HH stands for the byte of hex value HH (%2C for ',', %3A for ':', %25 for '%').
 //   make-data-file --dump FOLDER   prints the fields of FOLDER's KIDSDATA.TJR (tools/DataFileDump.h).
 #include "store/Balances.h"
 #include "store/DataFile.h"
@@ -25,6 +26,7 @@
 #include "tools/DataFileDump.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +45,21 @@ std::vector<std::string> Split(const std::string& text, char separator) {
         if (at == std::string::npos) return parts;
         start = at + 1;
     }
+}
+
+// The text with each %HH replaced by the byte it stands for.
+std::string Unescaped(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 tjr::ShortDate DateOf(const std::string& yymmdd) {
@@ -69,7 +86,7 @@ int Number(const std::vector<std::string>& fields, std::size_t i) {
 }
 
 std::string Text(const std::vector<std::string>& fields, std::size_t i) {
-    return i < fields.size() ? fields[i] : std::string();
+    return i < fields.size() ? Unescaped(fields[i]) : std::string();
 }
 
 // KIND/YYMMDD/CENTS/DESCRIPTION; false when the register is full.
@@ -200,7 +217,7 @@ int main(int argc, char** argv) {
             std::vector<std::string> f = Split(value, ':');
             int n = ++image->header.accountCount;
             tjr::AccountRecord& a = image->account(n);
-            tjr::InitialiseNewAccount(a, f[0], f.size() > 1 ? std::atoi(f[1].c_str()) : 0, today);
+            tjr::InitialiseNewAccount(a, Unescaped(f[0]), f.size() > 1 ? std::atoi(f[1].c_str()) : 0, today);
             a.currentBalance = tjr::ComputeCurrentBalance(a);
             if (f.size() > 2) a.password.assign(Password(f[2]));
             if (f.size() > 3 && !ApplyFlags(a, f[3], today)) return 2;

@@ -33,4 +33,7 @@ ProcessorInfo HostProcessorInfo();
 std::string OemToWindows(std::string_view text);
 std::string WindowsToOem(std::string_view text);
 
+// Windows-1252 text as the host's files and terminals take it: UTF-8.
+std::string WindowsToUtf8(std::string_view text);
+
 } // namespace plat

@@ -36,6 +36,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"mainwindow"},   // the main window, which holds the screen of the current mode, and the shutdown
     {"shell"},        // the entry point: start-up, which creates the screens and wires them, and the loop
     {"install"},      // the installer's own program
+    {"export"},       // tjr-export, which reads a data file and writes its data out
 };
 
 // What the installer never includes: the program's own folders above the common library.
@@ -137,9 +138,13 @@ TEST(IncludeRules, TheLayersTellAboveFromBelow) {
     EXPECT_EQ(LayerOf("storehouse/X.h"), -1) << "a folder is matched whole, not by its first letters";
 }
 
-TEST(IncludeRules, TheInstallerIncludesNothingOfTheProgram) {
-    for (const Include& include : IncludesUnder({"install/"}))
+// The installer and the export stand on the common library alone, beside the program.
+TEST(IncludeRules, TheInstallerAndTheExportIncludeNothingOfTheProgram) {
+    for (const Include& include : IncludesUnder({"install/", "export/"}))
         EXPECT_FALSE(InProgram(include.header)) << include.file << " includes " << include.header;
+    for (const Include& include : IncludesUnder({"export/"}))
+        EXPECT_FALSE(include.header.starts_with("install/"))
+            << include.file << " includes " << include.header;
 }
 
 } // namespace
