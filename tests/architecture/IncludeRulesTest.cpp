@@ -24,7 +24,8 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"common"},    // the services that show things: message boxes, the dialog runner, the data file routines
     {"resources"}, // menus, dialog templates and pictures
     {"state"},     // the program's state, shared by every screen
-    {"entry"},     // what the entry dialogs share: the date spinner, the fields, the lower band, the buttons
+    {"entry"},     // what the entry dialogs share (the date spinner, the fields, the lower band, the buttons)
+                   // and the one list dialog of the memorized transactions and the goals
     {"accessories"}, // the About box, the month calendar and the Calculator's button
     {"goals"},       // the goals list and editor, the graph and the printed report
     {"supervisor"},  // supervisor mode, the menu bar that follows it, the password prompts
