@@ -12,6 +12,10 @@ namespace tjr {
 
 namespace {
 
+// The list box's redrawing, switched off while its lines are rebuilt.
+constexpr std::uintptr_t kRedrawOff = 0;
+constexpr std::uintptr_t kRedrawOn = 1;
+
 // The list box takes its fixed-pitch cells and its scroll bar, centred where the template put it; the
 // header moves with it so that its titles stand over the columns: the box draws its lines a border and
 // a small margin in from its left edge.
@@ -121,11 +125,11 @@ void FillList(const ListKind& kind) {
     const plat::Wnd dialog = CurrentWindow();
     const int list = kind.controls.list;
     const int count = kind.lineCount();
-    plat::SendControlMessage(dialog, list, plat::msg::SetRedraw, 0);
+    plat::SendControlMessage(dialog, list, plat::msg::SetRedraw, kRedrawOff);
     plat::ListResetContent(dialog, list);
     for (int slot = 1; slot <= count; ++slot)
         plat::ListAddString(dialog, list, kind.line(slot));
-    plat::SendControlMessage(dialog, list, plat::msg::SetRedraw, 1);
+    plat::SendControlMessage(dialog, list, plat::msg::SetRedraw, kRedrawOn);
     if (count > 0) plat::ListSetCurSel(dialog, list, *kind.selection - 1);
     if (count == 0) {
         DisableControl(kind.controls.edit);
