@@ -7,4 +7,8 @@ namespace tjr {
 // Runs GOALS_LIST modally, owned by the main window.
 void ShowGoalsList();
 
+// Rebuilds the lines of the current dialog's list from the working copy, selects line goalSelection,
+// and disables Edit and Delete with no goal, Add Goal with ten.
+void FillGoalsList();
+
 } // namespace tjr

@@ -23,7 +23,8 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"common"},    // the services that show things: message boxes, the dialog runner, the data file routines
     {"resources"}, // menus, dialog templates and pictures
     {"state"},     // the program's state and account data, shared by every screen, and the screen interface
-    {"entry"},     // what the entry dialogs share: the date spinner, the fields, the lower band, the buttons
+    {"entry"},     // what the entry dialogs share (the date spinner, the fields, the lower band, the buttons)
+                   // and the one list dialog of the memorized transactions and the goals
     {"registerview"}, // the register's layout, running balances, painting and view, which other screens
                       // refresh
     {"accessories"},  // the About box, the month calendar and the Calculator's button

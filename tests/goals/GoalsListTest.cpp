@@ -240,6 +240,22 @@ TEST_F(GoalsListTest, AnAddedGoalIsSelectedOnItsLine) {
     EXPECT_EQ(dataImage.account(1).goalCount, 0) << "goals reach the slot only when the register closes";
 }
 
+// Add enables Edit and Delete before the list is filled again, and the filling takes them back when
+// the editor was cancelled and the list is still empty.
+TEST_F(GoalsListTest, ACancelledAddLeavesAnEmptyListWithoutEditAndDelete) {
+    enter();
+    Seen after;
+    whenIdleClickControl(kAddGoal);
+    whenIdlePressKey(plat::key::Escape); // the editor
+    whenIdleLook(after);
+    whenIdlePressKey(plat::key::Escape);
+    openList();
+    EXPECT_TRUE(after.lines.empty());
+    EXPECT_TRUE(after.enabled[0]);
+    EXPECT_FALSE(after.enabled[1] || after.enabled[2]);
+    EXPECT_EQ(after.selectedLine, -1);
+}
+
 // An edit is refilled into the list and stays selected on its line.
 TEST_F(GoalsListTest, EditShowsTheChangedGoalOnItsLine) {
     giveGoals({{"Bike", {27, 3, 5}, 12999}, {"Kite", {27, 4, 1}, 450}});
