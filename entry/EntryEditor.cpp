@@ -38,7 +38,7 @@ void SetCaption(plat::Wnd dialog, const EntryEditorLayout& layout) {
 
 void ShowModeIcon(plat::Wnd dialog, const EntryEditorLayout& layout) {
     const int icon = ForMode(layout.icons);
-    if (icon != kNoControl) ShowControl(dialog, icon, true);
+    if (icon != kNoIcon) ShowControl(dialog, icon, true);
 }
 
 void ShowEditedFields(plat::Wnd dialog, const EditedValues& edited) {

@@ -33,8 +33,8 @@ template <typename T> struct ByMode {
     T edit;
 };
 
-// A control id that names no control: no icon is shown.
-inline constexpr int kNoControl = 0;
+// In place of an icon's control id: no icon is shown.
+inline constexpr int kNoIcon = 0;
 
 // What an editor decides once and for all.
 struct EntryEditorLayout {
@@ -42,7 +42,7 @@ struct EntryEditorLayout {
     int helpTopic;
     ByMode<const char*> captions; // nullptr keeps the template's caption
     std::span<const int> hidden;  // controls hidden when it opens, besides the buttons' placeholder
-    ByMode<int> icons;            // the icon shown in each mode, or kNoControl
+    ByMode<int> icons;            // the icon shown in each mode, or kNoIcon
     // DEPOSIT_WITHDRAW's light-grey band behind the buttons: painted over every paint, and so the whole
     // dialog is painted again once a nested dialog has covered it.
     bool lowerBand;

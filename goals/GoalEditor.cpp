@@ -25,7 +25,7 @@ const EntryEditorLayout kGoalLayout{
     .helpTopic = kGoalEditorHelpTopic,
     .captions = {.newDeposit = "Add Goal", .newWithdrawal = "Add Goal", .edit = "Edit Goal"},
     .hidden = kHiddenControls,
-    .icons = {.newDeposit = kNoControl, .newWithdrawal = kNoControl, .edit = kNoControl},
+    .icons = {.newDeposit = kNoIcon, .newWithdrawal = kNoIcon, .edit = kNoIcon},
     .lowerBand = true,
     .accessories = kEntryAccessories,
 };

@@ -31,7 +31,7 @@ const EntryEditorLayout kMemorizedLayout{
                  .newWithdrawal = "Add Memorized Withdrawal",
                  .edit = "Edit Memorized Transaction"},
     .hidden = {},
-    .icons = {.newDeposit = kNoControl, .newWithdrawal = kNoControl, .edit = kNoControl},
+    .icons = {.newDeposit = kNoIcon, .newWithdrawal = kNoIcon, .edit = kNoIcon},
     .lowerBand = false,
     .accessories = kEntryAccessories,
 };
