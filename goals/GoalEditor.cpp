@@ -45,7 +45,8 @@ public:
     GoalPart() : EntryEditorPart(kGoalLayout) {}
 
     EditedValues Edited() const override {
-        return {EditedGoal().date, EditedGoal().description, EditedGoal().amount};
+        const GoalEntry& goal = EditedGoal();
+        return {goal.date, goal.description, goal.amount};
     }
 
     // No two goals share a description, whatever the case of its letters.

@@ -70,7 +70,8 @@ public:
     TransactionPart() : EntryEditorPart(kTransactionLayout) {}
 
     EditedValues Edited() const override {
-        return {EditedEntry().date, EditedEntry().description, EditedEntry().amount};
+        const RegisterEntry& entry = EditedEntry();
+        return {entry.date, entry.description, entry.amount};
     }
 
     // The edited entry's date when the dialog opened: an edit that keeps it keeps the entry's place.
