@@ -5,7 +5,6 @@
 #include "entry/EntryEditor.h"
 #include "entry/EntryFields.h"
 #include "entry/RegisterFullMessage.h"
-#include "platform/api/Dialog.h"
 #include "register/RecallList.h"
 #include "register/RegisterView.h"
 #include "resources/RegisterDialogs.h"
