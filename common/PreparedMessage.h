@@ -8,6 +8,9 @@
 
 namespace tjr {
 
+// The code that makes a box show the prepared caption and text.
+inline constexpr int kPreparedMessage = 0;
+
 inline constexpr std::size_t kPreparedCaptionLength = 40;
 inline constexpr std::size_t kPreparedTextLength = 150;
 

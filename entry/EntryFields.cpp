@@ -37,7 +37,7 @@ std::string ReadFieldText(plat::Wnd dialog, int id, std::size_t maxChars) {
     return plat::GetControlText(dialog, id).substr(0, maxChars);
 }
 
-std::optional<TypedEntry> ReadTypedEntry(plat::Wnd dialog) {
+std::optional<TypedEntry> ReadTypedEntry(plat::Wnd dialog, const DescriptionCheck& check) {
     const std::string description =
         ReadFieldText(dialog, depositwithdraw::kDescriptionField, kDescriptionLength);
     const std::string amountText = ReadFieldText(dialog, depositwithdraw::kAmountField, kAmountFieldLength);
@@ -47,6 +47,10 @@ std::optional<TypedEntry> ReadTypedEntry(plat::Wnd dialog) {
     }
     TypedEntry typed;
     typed.description = PaddedDescription(description);
+    if (check && !check(typed.description)) {
+        FocusAndSelectField(dialog, depositwithdraw::kDescriptionField);
+        return std::nullopt;
+    }
     if (!ParseAmount(amountText.c_str(), false, kLargestAmountUnits, typed.amount)) {
         FocusAndSelectField(dialog, depositwithdraw::kAmountField);
         return std::nullopt;

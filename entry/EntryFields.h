@@ -7,6 +7,7 @@
 #include "values/Scalars.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,9 +33,13 @@ struct TypedEntry {
     Amount amount = 0;
 };
 
-// Reads the description (25 characters) and the amount (8). A blank description (error 15) or an
-// amount that is blank, not a number, negative or above 99,999.99 (15, 12, 13, 14) shows its message,
-// selects the offending field and gives nothing.
-std::optional<TypedEntry> ReadTypedEntry(plat::Wnd dialog);
+// A further check of the padded description: true when it is taken, false after its message.
+using DescriptionCheck = std::function<bool(const Description& description)>;
+
+// Reads the description (25 characters) and the amount (8). A blank description (error 15), one that
+// `check` refuses, or an amount that is blank, not a number, negative or above 99,999.99 (15, 12, 13,
+// 14) shows its message, selects the offending field and gives nothing. The description is judged
+// before the amount.
+std::optional<TypedEntry> ReadTypedEntry(plat::Wnd dialog, const DescriptionCheck& check = nullptr);
 
 } // namespace tjr

@@ -1,6 +1,6 @@
-// The goal editor: the transaction dialog's template DEPOSIT_WITHDRAW run with a procedure of its own,
-// adding a goal (entryDialogMode kNewDeposit) or changing the goal at goalSelection (kEditEntry). It
-// sets the goal's date with the date spinner and types its description and amount.
+// The goal editor: the transaction dialog's template DEPOSIT_WITHDRAW run by the entry editor with a
+// part of its own, adding a goal (entryDialogMode kNewDeposit) or changing the goal at goalSelection
+// (kEditEntry). It sets the goal's date with the date spinner and types its description and amount.
 #pragma once
 
 namespace tjr {

@@ -1,27 +1,16 @@
 #include "register/TransactionDialog.h"
 
-#include "accessories/Calculator.h"
-#include "accessories/Calendar.h"
+#include "accessories/EntryAccessories.h"
 #include "common/CurrentWindow.h"
-#include "common/DialogPlumbing.h"
-#include "common/ProgramDialog.h"
-#include "entry/AccessoryButtons.h"
-#include "entry/DateSpinner.h"
+#include "entry/EntryEditor.h"
 #include "entry/EntryFields.h"
-#include "entry/LowerBand.h"
 #include "entry/RegisterFullMessage.h"
-#include "platform/api/Dialog.h"
-#include "platform/api/Window.h"
 #include "register/RecallList.h"
 #include "registerview/RegisterView.h"
 #include "resources/RegisterDialogs.h"
 #include "state/AccountData.h"
 #include "state/ProgramState.h"
 #include "store/EntryPlacement.h"
-#include "store/Limits.h"
-
-#include <functional>
-#include <string>
 
 namespace tjr {
 
@@ -31,71 +20,20 @@ using namespace depositwithdraw;
 
 constexpr int kTransactionHelpTopic = 29;
 
-bool Editing() {
-    return program.entryDialogMode == kEditEntry;
-}
+// "Deposit" is the template's own caption.
+const EntryEditorLayout kTransactionLayout{
+    .dialogTemplate = DepositWithdrawTemplate,
+    .helpTopic = kTransactionHelpTopic,
+    .captions = {.newDeposit = nullptr, .newWithdrawal = "Withdraw", .edit = "Edit"},
+    .hidden = {},
+    .icons = {.newDeposit = kDepositIcon, .newWithdrawal = kWithdrawIcon, .edit = kEditIcon},
+    .lowerBand = true,
+    .accessories = kEntryAccessories,
+    .recall = RecallMemorized,
+};
 
 const RegisterEntry& EditedEntry() {
     return workingCopy.entry(program.selectedRow);
-}
-
-void ShowControl(plat::Wnd dialog, int id, bool show) {
-    plat::ShowWindow(plat::GetControl(dialog, id), show ? plat::Show::Normal : plat::Show::Hide);
-}
-
-void SetCaption(plat::Wnd dialog) {
-    if (Editing()) {
-        plat::SetWindowText(dialog, "Edit");
-    } else if (program.entryDialogMode == kNewWithdrawal) {
-        plat::SetWindowText(dialog, "Withdraw");
-    }
-}
-
-void ShowModeIcon(plat::Wnd dialog) {
-    const int icon = Editing()                                   ? kEditIcon
-                     : program.entryDialogMode == kNewWithdrawal ? kWithdrawIcon
-                                                                 : kDepositIcon;
-    ShowControl(dialog, icon, true);
-}
-
-void Open(plat::Wnd dialog) {
-    SetCaption(dialog);
-    FitControlToText(kDescriptionField, FitAlignment::LeftKept, kDescriptionLength, 1);
-    FitControlToText(kAmountField, FitAlignment::LeftKept, int(kAmountFieldLength), 1);
-    SetUpDateSpinner();
-    program.spinnerDate = Editing() ? EditedEntry().date : program.today;
-    ShowSpinnerDate();
-    program.editedEntryDate = Editing() ? program.spinnerDate : ShortDate{0, 0, 0};
-    if (Editing()) {
-        plat::SetControlText(dialog, kDescriptionField, DescriptionFieldText(EditedEntry().description));
-        plat::SetControlText(dialog, kAmountField, AmountFieldText(EditedEntry().amount));
-    }
-    CreateAccessoryButtons(dialog, false);
-    ShowControl(dialog, kToolPlaceholder, false);
-    ShowModeIcon(dialog);
-}
-
-// Nested dialogs and boxes come and go around here: the dialog is repainted afterwards where they
-// covered it.
-void AroundNested(plat::Wnd dialog, const std::function<void()>& nested) {
-    RunNested(dialog, nested);
-    plat::InvalidateRect(dialog, nullptr, false);
-}
-
-void Recall(plat::Wnd dialog) {
-    plat::SetFocus(plat::GetControl(dialog, kDescriptionField));
-    const std::string typed = ReadFieldText(dialog, kDescriptionField, kDescriptionLength);
-    AroundNested(dialog, [&] { RecallMemorized(typed); });
-}
-
-void OpenCalendar(plat::Wnd dialog) {
-    plat::SetFocus(plat::GetControl(dialog, kDescriptionField));
-    AroundNested(dialog, ShowCalendar);
-}
-
-void OpenCalculator(plat::Wnd dialog) {
-    plat::SetFocus(plat::GetControl(dialog, kAmountField));
-    StartCalculator();
 }
 
 void RefuseFullRegister(plat::Wnd dialog) {
@@ -125,76 +63,41 @@ void ShowStoredEntry(int row) {
     MarkSelection(true);
 }
 
-void Accept(plat::Wnd dialog) {
-    const std::optional<TypedEntry> typed = ReadTypedEntry(dialog);
-    if (!typed) return;
-    const EntryToStore store = EntryFrom(*typed);
-    const std::optional<int> row = StoreRegisterEntry(workingCopy, store);
-    if (!row) {
-        RefuseFullRegister(dialog);
-        return;
-    }
-    program.entryDialogMode = store.entry.kind;
-    ShowStoredEntry(*row);
-    RemoveHelpHook();
-    plat::EndDialog(dialog, plat::dialogid::Ok);
-}
+// A new deposit or withdrawal, or the change of the entry at selectedRow.
+class TransactionPart : public EntryEditorPart {
+public:
+    TransactionPart() : EntryEditorPart(kTransactionLayout) {}
 
-void HandleCommand(plat::Wnd dialog, int command) {
-    switch (command) {
-    case plat::dialogid::Ok:
-        Accept(dialog);
-        break;
-    case plat::dialogid::Cancel:
-        RemoveHelpHook();
-        plat::EndDialog(dialog, plat::dialogid::Cancel);
-        break;
-    case kRecallButton:
-        Recall(dialog);
-        break;
-    case kCalendarButtonId:
-        OpenCalendar(dialog);
-        break;
-    case kCalculatorButtonId:
-        OpenCalculator(dialog);
-        break;
+    EditedValues Edited() const override {
+        const RegisterEntry& entry = EditedEntry();
+        return {entry.date, entry.description, entry.amount};
     }
-}
 
-bool TransactionProc(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
-    HandleDateSpinner(dialog, id, p1, p2);
-    switch (id) {
-    case plat::msg::InitDialog:
-        // The dialog manager then focuses the first tab stop, the description, with its text selected.
-        Open(dialog);
-        return false;
-    case plat::msg::DrawItem:
-        DrawAccessoryButton(dialog, false, *reinterpret_cast<const plat::DrawItemInfo*>(p2));
-        return true;
-    case plat::msg::EraseBackground:
-        RepaintBandAfterErase(dialog);
-        return false;
-    case plat::msg::Paint:
-        PaintLowerBand(dialog);
-        return true;
-    case plat::msg::Command:
-        HandleCommand(dialog, int(plat::LowWord(p1)));
-        return true;
-    default:
-        return false;
+    // The edited entry's date when the dialog opened: an edit that keeps it keeps the entry's place.
+    void DateShown() override {
+        program.editedEntryDate = Editing() ? program.spinnerDate : ShortDate{0, 0, 0};
     }
-}
+
+    // The entry goes in date order, folding the oldest entry into the opening balance when the register
+    // is full; the register shows it selected.
+    bool Store(plat::Wnd dialog, const TypedEntry& typed) override {
+        const EntryToStore store = EntryFrom(typed);
+        const std::optional<int> row = StoreRegisterEntry(workingCopy, store);
+        if (!row) {
+            RefuseFullRegister(dialog);
+            return false;
+        }
+        program.entryDialogMode = store.entry.kind;
+        ShowStoredEntry(*row);
+        return true;
+    }
+};
 
 } // namespace
 
 void RunTransactionDialog() {
-    plat::Wnd opened;
-    RunProgramDialog(DepositWithdrawTemplate(), CurrentWindow(), kTransactionHelpTopic,
-                     [&opened](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
-                         opened = dialog;
-                         return TransactionProc(dialog, id, p1, p2);
-                     });
-    if (opened) DestroyAccessoryButtons(opened);
+    TransactionPart part;
+    RunEntryEditor(part);
     SetCurrentWindow(program.mainWindow);
 }
 

@@ -83,4 +83,9 @@ struct DrawItemInfo {
     Rect rect;
 };
 
+// The request a msg::DrawItem carries in its p2, where the owner-drawn control put it.
+inline const DrawItemInfo& DrawItemRequest(std::intptr_t p2) {
+    return *reinterpret_cast<const DrawItemInfo*>(p2);
+}
+
 } // namespace plat

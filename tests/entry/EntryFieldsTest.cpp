@@ -7,6 +7,9 @@
 #include "common/MessageTable.h"
 #include "platform/api/Keys.h"
 
+#include <string>
+#include <vector>
+
 namespace tjr {
 namespace {
 
@@ -63,6 +66,35 @@ TEST_F(EntryFieldsTest, ReadsTheFieldsOrRefusesThemWithTheirMessage) {
             EXPECT_EQ(focusedId(), c.focusedField);
         }
     }
+}
+
+// A further check of the description (a goal's that no other goal has it) sees the padded text after
+// the blank check and before the amount is judged; its refusal leaves the focus on the description.
+TEST_F(EntryFieldsTest, AFurtherDescriptionCheckComesBetweenTheBlankCheckAndTheAmount) {
+    std::vector<std::string> checked;
+    const DescriptionCheck refuseToys = [&checked](const Description& description) {
+        checked.emplace_back(description.view());
+        return description.view().substr(0, 3) != "Toy";
+    };
+    plat::SetFocus(control(kRecallButton));
+    plat::SetControlText(dialog_, kDescriptionField, "Toy");
+    plat::SetControlText(dialog_, kAmountField, "abc");
+    EXPECT_FALSE(ReadTypedEntry(dialog_, refuseToys).has_value());
+    EXPECT_TRUE(boxes_.empty()) << "the amount is not judged once the description is refused";
+    EXPECT_EQ(focusedId(), kDescriptionField);
+
+    plat::SetControlText(dialog_, kDescriptionField, "   ");
+    whenIdlePress(plat::key::Enter);
+    EXPECT_FALSE(ReadTypedEntry(dialog_, refuseToys).has_value());
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, ErrorText(15));
+
+    plat::SetControlText(dialog_, kDescriptionField, "Kite");
+    plat::SetControlText(dialog_, kAmountField, "4.50");
+    const std::optional<TypedEntry> typed = ReadTypedEntry(dialog_, refuseToys);
+    ASSERT_TRUE(typed.has_value());
+    EXPECT_EQ(typed->amount, 450);
+    EXPECT_EQ(checked, (std::vector<std::string>{"Toy                      ", "Kite                     "}));
 }
 
 TEST(EntryFieldTexts, ShowTheDescriptionWithoutTrailingBlanksAndTheAmountPlain) {
