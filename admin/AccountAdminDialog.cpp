@@ -53,7 +53,7 @@ void EditName(plat::Wnd dialog) {
 void AskAndDelete(plat::Wnd dialog) {
     std::string name(TrimSpaces(dataImage.account(program.selectedAccount).name.view()));
     PrepareMessage("Delete Account", "Delete " + name + "?");
-    if (!AskOkCancel(0)) return;
+    if (!AskOkCancel(kPreparedMessage)) return;
     DeleteAccount(dataImage, program.selectedAccount);
     if (program.selectedAccount > AccountCount()) --program.selectedAccount;
     if (AccountCount() == 0) {

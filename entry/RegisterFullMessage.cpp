@@ -13,7 +13,7 @@ void ShowRegisterFull(std::string_view accountName) {
     PrepareMessage("Error", "The register of " + std::string(accountName) +
                                 " is full and its oldest entry cannot be folded into the opening balance. "
                                 "Delete some old entries.");
-    ShowError(0);
+    ShowError(kPreparedMessage);
 }
 
 } // namespace tjr

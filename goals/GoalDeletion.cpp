@@ -11,16 +11,10 @@
 
 namespace tjr {
 
-namespace {
-
-constexpr int kPreparedQuestion = 0;
-
-} // namespace
-
 bool DeleteGoal() {
     const Description& description = workingCopy.goal(program.goalSelection).description;
     PrepareMessage("Delete", "Delete " + std::string(TrimSpaces(description.padded())) + "?");
-    if (!AskOkCancel(kPreparedQuestion)) return false;
+    if (!AskOkCancel(kPreparedMessage)) return false;
     RemoveGoal(workingCopy, program.goalSelection);
     if (workingCopy.goalCount < program.goalSelection) --program.goalSelection;
     return true;

@@ -14,7 +14,7 @@ namespace tjr {
 bool DeleteMemorized() {
     const Description& description = workingCopy.memorizedEntry(program.memorizedSelection).description;
     PrepareMessage("Delete", "Delete " + std::string(TrimSpaces(description.padded())) + "?");
-    if (!AskOkCancel(0)) return false;
+    if (!AskOkCancel(kPreparedMessage)) return false;
     RemoveMemorized(workingCopy, program.memorizedSelection);
     if (workingCopy.memorizedCount < program.memorizedSelection) --program.memorizedSelection;
     return true;

@@ -13,17 +13,11 @@
 
 namespace tjr {
 
-namespace {
-
-constexpr int kPreparedQuestion = 0;
-
-} // namespace
-
 void DeleteSelectedEntry() {
     const int selected = program.selectedRow;
     const std::string description(TrimSpaces(workingCopy.entry(selected).description.padded()));
     PrepareMessage("Delete", "Delete " + description + "?");
-    if (!AskOkCancel(kPreparedQuestion)) return;
+    if (!AskOkCancel(kPreparedMessage)) return;
     RemoveEntry(workingCopy, selected);
     if (program.selectedRow > workingCopy.entryCount) --program.selectedRow;
     const int rows = program.registerLayout.rowsPerPage;

@@ -107,7 +107,7 @@ void RecallMemorized(std::string_view typed) {
     const std::vector<int> candidates = RecallCandidates(workingCopy, DialogKind(), typed);
     if (candidates.empty()) {
         PrepareMessage("Recall", "No matching memorized transactions were found.");
-        ShowInfo(0);
+        ShowInfo(kPreparedMessage);
         FocusDescription(dialog);
         return;
     }

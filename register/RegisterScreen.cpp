@@ -118,7 +118,7 @@ void RegisterHandler(plat::MessageId id, std::uintptr_t p1, std::intptr_t p2) {
         const plat::Point at = plat::UnpackPoint(p2);
         if (RegisterClick(at.x, at.y, id == LButtonDblClk)) RegisterCommand(kEditButtonId);
     } else if (id == DrawItem) {
-        const auto& request = *reinterpret_cast<const plat::DrawItemInfo*>(p2);
+        const plat::DrawItemInfo& request = plat::DrawItemRequest(p2);
         DrawAccessoryButton(program.mainWindow, true, request);
         DrawToolButton(request);
     } else if (id == Command && plat::HighWord(p1) == 0) {

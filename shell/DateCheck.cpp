@@ -34,7 +34,7 @@ bool CheckSystemDate() {
                        FormatDate(program.today.month, program.today.day, program.today.year) +
                            " is your system's date.  Choose OK if it is correct.  "
                            "Choose Cancel to exit and correct it with the Control Panel.");
-        if (!AskOkCancel(0)) return false;
+        if (!AskOkCancel(kPreparedMessage)) return false;
     }
     header.lastRunDate = StoredRunDate(program.today);
     return true;

@@ -16,7 +16,7 @@ constexpr int kAlreadyRunning = 99;
 // A lock that failed for another reason than another Tallyjar: the program never runs unguarded.
 void ShowLockFailure(std::string_view reason) {
     PrepareMessage("Error", "Tallyjar cannot lock its data: " + std::string(reason));
-    ShowError(0);
+    ShowError(kPreparedMessage);
 }
 
 } // namespace
