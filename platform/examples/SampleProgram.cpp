@@ -59,14 +59,14 @@ plat::DialogTemplate FieldsDialog() {
     t.cx = 180;
     t.cy = 92;
     t.items = {
-        {controlclass::Static, "&Plain:", -1, 8, 10, 40, 10, staticstyle::Left},
-        {controlclass::Edit, "", PlainFieldId, 52, 8, 120, 12, Field},
-        {controlclass::Static, "&Masked:", -1, 8, 26, 40, 10, staticstyle::Left},
-        {controlclass::Edit, "", MaskedFieldId, 52, 24, 120, 12, Field | editstyle::Password},
-        {controlclass::Static, "&Limited:", -1, 8, 42, 40, 10, staticstyle::Left},
-        {controlclass::Edit, "", LimitedFieldId, 52, 40, 120, 12, Field},
-        {controlclass::Static, "&Read-only:", -1, 8, 58, 40, 10, staticstyle::Left},
-        {controlclass::Edit, "read only text", ReadOnlyFieldId, 52, 56, 120, 12, Field | editstyle::ReadOnly},
+        {controlclass::Static, "&Plain:", -1, 8, 10, 46, 10, staticstyle::Left},
+        {controlclass::Edit, "", PlainFieldId, 56, 8, 116, 12, Field},
+        {controlclass::Static, "&Masked:", -1, 8, 26, 46, 10, staticstyle::Left},
+        {controlclass::Edit, "", MaskedFieldId, 56, 24, 116, 12, Field | editstyle::Password},
+        {controlclass::Static, "&Limited:", -1, 8, 42, 46, 10, staticstyle::Left},
+        {controlclass::Edit, "", LimitedFieldId, 56, 40, 116, 12, Field},
+        {controlclass::Static, "&Read-only:", -1, 8, 58, 46, 10, staticstyle::Left},
+        {controlclass::Edit, "read only text", ReadOnlyFieldId, 56, 56, 116, 12, Field | editstyle::ReadOnly},
         {controlclass::Button, "OK", 1, 70, 74, 40, 14, style::TabStop | buttonstyle::DefPushButton},
     };
     return t;
