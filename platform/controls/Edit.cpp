@@ -174,7 +174,7 @@ void Insert(Wnd w, EditState& s, std::string_view insert, InsertBy by) {
         if (by == InsertBy::Paste) return;
     }
     if (length == 0 && !insert.empty()) return;
-    s.undo.beforeChange(s.text, by == InsertBy::Typing ? EditChange::Typing : EditChange::Whole);
+    s.undo.beforeChange(s.text, by == InsertBy::Typing ? ChangeKind::Typing : ChangeKind::Whole);
     s.text.replaceSelection(insert.substr(0, length));
     TextChanged(w, s);
 }
@@ -184,7 +184,7 @@ void Erase(Wnd w, EditState& s, bool backward) {
     if (!UserMayChange(w)) return;
     EditText before = s.text;
     if (!(backward ? s.text.eraseBackward() : s.text.eraseForward())) return;
-    s.undo.beforeChange(before, before.hasSelection() ? EditChange::Whole : EditChange::Typing);
+    s.undo.beforeChange(before, before.hasSelection() ? ChangeKind::Whole : ChangeKind::Typing);
     TextChanged(w, s);
 }
 
@@ -315,7 +315,7 @@ void Cut(Wnd w, EditState& s) {
     std::optional<std::string> selected = CopyableSelection(w, s);
     if (!selected) return;
     SetClipboardText(*selected);
-    s.undo.beforeChange(s.text, EditChange::Whole);
+    s.undo.beforeChange(s.text, ChangeKind::Whole);
     s.text.replaceSelection({});
     TextChanged(w, s);
 }

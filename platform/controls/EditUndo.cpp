@@ -4,10 +4,10 @@
 
 namespace plat::controls {
 
-void EditUndo::beforeChange(const EditText& now, EditChange kind) {
-    bool continuesTyping = kind == EditChange::Typing && typing_ && before_;
+void EditUndo::beforeChange(const EditText& now, ChangeKind kind) {
+    bool continuesTyping = kind == ChangeKind::Typing && typing_ && before_;
     if (!continuesTyping) before_ = now;
-    typing_ = kind == EditChange::Typing;
+    typing_ = kind == ChangeKind::Typing;
 }
 
 bool EditUndo::undo(EditText& text) {

@@ -12,7 +12,7 @@
 
 namespace plat::controls {
 
-enum class EditChange {
+enum class ChangeKind {
     Typing, // continues the run of typing before it
     Whole   // a change of its own
 };
@@ -20,7 +20,7 @@ enum class EditChange {
 class EditUndo {
 public:
     // Called just before the text changes.
-    void beforeChange(const EditText& now, EditChange kind);
+    void beforeChange(const EditText& now, ChangeKind kind);
     // The caret or the selection moved: the next typing starts a change of its own.
     void caretMoved() { typing_ = false; }
     // Puts back the text as it was before the last change and keeps the present one for the next undo;
