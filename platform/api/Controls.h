@@ -20,6 +20,9 @@ constexpr MessageId GetSel = msg::Control + 20;     // result: start | end << 16
 constexpr MessageId SetSel = msg::Control + 21;     // p1: start; p2: end (-1: to the end)
 constexpr MessageId LimitText = msg::Control + 22;  // p1: characters (0: none)
 constexpr MessageId ReplaceSel = msg::Control + 23; // p2: const char*
+// p1: a character position 0..length; result: where the boundary before it shows, x | y << 16 in client
+// coordinates (y the middle of the text), or -1 when it is out of view
+constexpr MessageId PositionOf = msg::Control + 24;
 } // namespace editmsg
 
 // List boxes. Lines count from 0 here; -1 means no line (and is the answer for an index out of range).

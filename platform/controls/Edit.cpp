@@ -2,10 +2,10 @@
 //
 //   1. State and geometry: margins, the text as shown, measuring
 //   2. Horizontal scrolling
-//   3. Changing the text: limits, beeps, notification
+//   3. Changing the text: limits, beeps, undo, notification
 //   4. Keys and typed characters
 //   5. The clipboard
-//   6. Mouse
+//   6. Mouse: the caret, a drag, a word's double click and the triple click
 //   7. Painting
 //   8. Edit messages and the window procedure
 #include "platform/controls/Edit.h"
@@ -16,9 +16,12 @@
 #include "platform/controls/ControlState.h"
 #include "platform/controls/EditClipboard.h"
 #include "platform/controls/EditText.h"
+#include "platform/controls/EditUndo.h"
+#include "platform/controls/EditWords.h"
 #include "platform/controls/TextMeasure.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -32,11 +35,20 @@ namespace {
 constexpr int Margin = 2; // between the border and the text, on either side
 constexpr std::size_t NoLimit = std::numeric_limits<std::size_t>::max();
 
+// Where and when the last double click was, so that a press soon after it makes a triple click.
+struct DoubleClickMark {
+    std::uint32_t time = 0;
+    Point at;
+    bool set = false;
+};
+
 struct EditState {
     EditText text;
+    EditUndo undo;
     std::size_t limit = NoLimit;
     std::size_t firstVisible = 0; // the first character shown, when the field scrolls
     bool mouseDown = false;
+    DoubleClickMark lastDoubleClick;
 };
 
 bool HasStyle(Wnd w, std::uint32_t bit) {
@@ -51,6 +63,14 @@ bool UserMayChange(Wnd w) {
 // Where the text goes: the client area less the side margins.
 Rect TextArea(Wnd w) {
     return GetClientRect(w).inflated(-Margin, 0);
+}
+
+// The line the text is drawn on: the text area's width, the font's height, centred in the field.
+Rect TextLine(Wnd w) {
+    Rect area = TextArea(w);
+    int textHeight = TextMeasure(GetWindowFont(w)).metrics().height;
+    int top = std::max(0, (GetClientRect(w).height() - textHeight) / 2);
+    return {area.left, top, area.right, top + textHeight};
 }
 
 // What the field shows for its text: a password shows one '*' per character.
@@ -97,6 +117,12 @@ void SelectionMoved(Wnd w, EditState& s) {
     InvalidateRect(w, nullptr, false);
 }
 
+// The user or the program moved the caret or the selection: a run of typing ends here.
+void CaretMoved(Wnd w, EditState& s) {
+    s.undo.caretMoved();
+    SelectionMoved(w, s);
+}
+
 // ---- 3. Changing the text ----
 
 void TextChanged(Wnd w, EditState& s) {
@@ -132,13 +158,39 @@ std::size_t AcceptedLength(Wnd w, const EditState& s, std::string_view insert) {
     return fitting;
 }
 
-// Puts as much of insert as is allowed in place of the selection; beeps when some was refused.
-void Insert(Wnd w, EditState& s, std::string_view insert, bool beepWhenCut) {
+// Who inserts decides what happens to a text that does not all fit: typing and the program's
+// replacement keep what fits, the user's typing beeping; a paste goes in whole or not at all, with a beep,
+// since a paste cut short makes up a text nobody copied (an amount a tenth of its value).
+enum class InsertBy {
+    Typing,
+    Paste,
+    Program
+};
+
+void Insert(Wnd w, EditState& s, std::string_view insert, InsertBy by) {
     std::size_t length = AcceptedLength(w, s, insert);
-    if (length < insert.size() && beepWhenCut) Beep();
+    if (length < insert.size()) {
+        if (by != InsertBy::Program) Beep();
+        if (by == InsertBy::Paste) return;
+    }
     if (length == 0 && !insert.empty()) return;
+    s.undo.beforeChange(s.text, by == InsertBy::Typing ? ChangeKind::Typing : ChangeKind::Whole);
     s.text.replaceSelection(insert.substr(0, length));
     TextChanged(w, s);
+}
+
+// Backspace or Delete: a single character's erasing is typing, a selection's a change of its own.
+void Erase(Wnd w, EditState& s, bool backward) {
+    if (!UserMayChange(w)) return;
+    EditText before = s.text;
+    if (!(backward ? s.text.eraseBackward() : s.text.eraseForward())) return;
+    s.undo.beforeChange(before, before.hasSelection() ? ChangeKind::Whole : ChangeKind::Typing);
+    TextChanged(w, s);
+}
+
+// Ctrl+Z and Alt+Backspace: the last change undone, or the undone change made again.
+void Undo(Wnd w, EditState& s) {
+    if (UserMayChange(w) && s.undo.undo(s.text)) TextChanged(w, s);
 }
 
 // ---- 4. Keys and typed characters ----
@@ -164,7 +216,7 @@ void TypeCharacter(Wnd w, EditState& s, unsigned char c) {
     if (!UserMayChange(w)) return;
     if (HasStyle(w, editstyle::Uppercase)) c = UpperCase(c);
     char typed = static_cast<char>(c);
-    Insert(w, s, std::string_view(&typed, 1), true);
+    Insert(w, s, std::string_view(&typed, 1), InsertBy::Typing);
 }
 
 void MoveSideways(Wnd w, EditState& s, bool forward) {
@@ -177,11 +229,49 @@ void MoveSideways(Wnd w, EditState& s, bool forward) {
     } else {
         t.moveCaret(t.caret() > 0 ? t.caret() - 1 : 0, extend);
     }
-    SelectionMoved(w, s);
+    CaretMoved(w, s);
+}
+
+// Ctrl+Left and Ctrl+Right, Shift extending the selection. A masked field's stars make one word, so the
+// caret goes to its start or its end and tells nothing of where blanks are.
+void MoveByWord(Wnd w, EditState& s, bool forward) {
+    std::string shown = Shown(w, s.text.text());
+    std::size_t caret = s.text.caret();
+    s.text.moveCaret(forward ? NextWordStart(shown, caret) : PreviousWordStart(shown, caret),
+                     IsKeyDown(key::Shift));
+    CaretMoved(w, s);
+}
+
+void MoveTo(Wnd w, EditState& s, std::size_t to) {
+    s.text.moveCaret(to, IsKeyDown(key::Shift));
+    CaretMoved(w, s);
+}
+
+void SelectAll(Wnd w, EditState& s) {
+    s.text.select(0, s.text.size());
+    CaretMoved(w, s);
+}
+
+// The keys held with Ctrl: select all, undo, and the moves by words. True when the key was one.
+bool ControlKey(Wnd w, EditState& s, std::uintptr_t keyCode) {
+    switch (keyCode) {
+    case 'A':
+        SelectAll(w, s);
+        return true;
+    case 'Z':
+        Undo(w, s);
+        return true;
+    case key::Left:
+    case key::Right:
+        MoveByWord(w, s, keyCode == key::Right);
+        return true;
+    }
+    return false;
 }
 
 // True when the key was the field's.
 bool KeyDown(Wnd w, EditState& s, std::uintptr_t keyCode) {
+    if (IsKeyDown(key::Control) && ControlKey(w, s, keyCode)) return true;
     switch (keyCode) {
     case key::Left:
     case key::Up:
@@ -192,18 +282,16 @@ bool KeyDown(Wnd w, EditState& s, std::uintptr_t keyCode) {
         MoveSideways(w, s, true);
         return true;
     case key::Home:
-        s.text.moveCaret(0, IsKeyDown(key::Shift));
-        SelectionMoved(w, s);
+        MoveTo(w, s, 0);
         return true;
     case key::End:
-        s.text.moveCaret(s.text.size(), IsKeyDown(key::Shift));
-        SelectionMoved(w, s);
+        MoveTo(w, s, s.text.size());
         return true;
     case key::Backspace:
-        if (UserMayChange(w) && s.text.eraseBackward()) TextChanged(w, s);
+        Erase(w, s, true);
         return true;
     case key::Delete:
-        if (UserMayChange(w) && s.text.eraseForward()) TextChanged(w, s);
+        Erase(w, s, false);
         return true;
     }
     return false;
@@ -227,12 +315,12 @@ void Cut(Wnd w, EditState& s) {
     std::optional<std::string> selected = CopyableSelection(w, s);
     if (!selected) return;
     SetClipboardText(*selected);
+    s.undo.beforeChange(s.text, ChangeKind::Whole);
     s.text.replaceSelection({});
     TextChanged(w, s);
 }
 
-// A paste is typing all at once: it obeys the field's case, limit and width, and beeps when some of it
-// did not fit.
+// A paste obeys the field's case, limit and width as typing does, but goes in whole or not at all.
 void Paste(Wnd w, EditState& s) {
     if (!UserMayChange(w)) return;
     std::string text = SingleLinePaste(ClipboardText());
@@ -241,7 +329,7 @@ void Paste(Wnd w, EditState& s) {
         for (char& c : text)
             c = static_cast<char>(UpperCase(static_cast<unsigned char>(c)));
     }
-    Insert(w, s, text, true);
+    Insert(w, s, text, InsertBy::Paste);
 }
 
 // True when the key was a clipboard command.
@@ -279,18 +367,52 @@ std::size_t PositionAt(Wnd w, const EditState& s, int x) {
     return shown.size();
 }
 
+// The index of the character under a client x: past the last one, the last one.
+std::size_t CharacterAt(Wnd w, const EditState& s, int x) {
+    TextMeasure measure(GetWindowFont(w));
+    std::string shown = Shown(w, s.text.text());
+    int offset = x - TextArea(w).left;
+    for (std::size_t i = s.firstVisible; i < shown.size(); ++i) {
+        if (offset < ShownWidth(measure, shown, s.firstVisible, i + 1)) return i;
+    }
+    return shown.size();
+}
+
+// A press soon after a double click, where it was, is the third click of a triple click.
+bool IsTripleClick(const EditState& s, Point p) {
+    const DoubleClickMark& mark = s.lastDoubleClick;
+    return mark.set &&
+           GetTickCount() - mark.time <= std::uint32_t(GetSystemMetric(Metric::DoubleClickTime)) &&
+           std::abs(p.x - mark.at.x) <= 4 && std::abs(p.y - mark.at.y) <= 4;
+}
+
 void MouseDown(Wnd w, EditState& s, Point p) {
     if (GetFocus() != w) SetFocus(w);
+    if (IsTripleClick(s, p)) {
+        s.lastDoubleClick.set = false;
+        SelectAll(w, s);
+        return;
+    }
     s.text.moveCaret(PositionAt(w, s, p.x), IsKeyDown(key::Shift));
     SetCapture(w);
     s.mouseDown = true;
-    SelectionMoved(w, s);
+    CaretMoved(w, s);
+}
+
+// Selects the word under the pointer; a masked field's stars are one word. The pointer moving on, a
+// hand's tremble, leaves the word selected: a double click starts no drag.
+void DoubleClick(Wnd w, EditState& s, Point p) {
+    if (GetFocus() != w) SetFocus(w);
+    TextRange word = RunAt(Shown(w, s.text.text()), CharacterAt(w, s, p.x));
+    s.text.select(word.from, word.to);
+    s.lastDoubleClick = {GetTickCount(), p, true};
+    CaretMoved(w, s);
 }
 
 void MouseMove(Wnd w, EditState& s, Point p) {
     if (!s.mouseDown) return;
     s.text.moveCaret(PositionAt(w, s, p.x), true);
-    SelectionMoved(w, s);
+    CaretMoved(w, s);
 }
 
 void EndMouseSelection(Wnd w, EditState& s) {
@@ -329,14 +451,11 @@ void Paint(Wnd w, const EditState& s) {
     dc.setBackgroundMode(BackgroundMode::Transparent);
     dc.setTextAlign(TextAlign::Left);
     TextMeasure measure(font);
-    int textHeight = measure.metrics().height;
-    Rect area = TextArea(w);
-    Rect line{area.left, std::max(0, (client.height() - textHeight) / 2), area.right, 0};
-    line.bottom = line.top + textHeight;
+    Rect line = TextLine(w);
 
     std::string shown = Shown(w, s.text.text());
     std::size_t first = std::min(s.firstVisible, shown.size());
-    std::size_t end = VisibleEnd(measure, shown, first, area.width());
+    std::size_t end = VisibleEnd(measure, shown, first, line.width());
     bool focused = GetFocus() == w;
     // The selection shows only while the field has the focus.
     std::size_t selFrom = focused ? std::clamp(s.text.selectionStart(), first, end) : end;
@@ -361,11 +480,23 @@ void SetSelection(Wnd w, EditState& s, std::uintptr_t start, std::intptr_t end) 
     } else {
         s.text.select(start, end < 0 ? s.text.size() : static_cast<std::size_t>(end));
     }
-    SelectionMoved(w, s);
+    CaretMoved(w, s);
+}
+
+// Where the boundary before character index is shown: x, and the middle of the text line as y; -1 when it
+// is scrolled out of view or past the end of the text.
+LResult PositionOfCharacter(Wnd w, const EditState& s, std::size_t index) {
+    TextMeasure measure(GetWindowFont(w));
+    std::string shown = Shown(w, s.text.text());
+    Rect line = TextLine(w);
+    if (index < s.firstVisible || index > VisibleEnd(measure, shown, s.firstVisible, line.width())) return -1;
+    int x = line.left + ShownWidth(measure, shown, s.firstVisible, index);
+    return static_cast<LResult>(MakeWords(unsigned(x), unsigned((line.top + line.bottom) / 2)));
 }
 
 void SetText(Wnd w, EditState& s, std::intptr_t text) {
     s.text.setText(text ? reinterpret_cast<const char*>(text) : "");
+    s.undo.clear();
     s.firstVisible = 0;
     InvalidateRect(w, nullptr, false);
 }
@@ -381,8 +512,10 @@ LResult HandleEditMessage(Wnd w, EditState& s, MessageId id, std::uintptr_t p1, 
     case editmsg::LimitText:
         s.limit = p1 == 0 ? NoLimit : static_cast<std::size_t>(p1);
         return 0;
+    case editmsg::PositionOf:
+        return PositionOfCharacter(w, s, p1);
     case editmsg::ReplaceSel:
-        Insert(w, s, p2 ? reinterpret_cast<const char*>(p2) : "", false);
+        Insert(w, s, p2 ? reinterpret_cast<const char*>(p2) : "", InsertBy::Program);
         return 0;
     }
     return 0;
@@ -413,9 +546,15 @@ LResult EditProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
     case msg::KeyDown:
         if (ClipboardKey(w, *s, p1) || KeyDown(w, *s, p1)) return 0;
         break;
+    case msg::SysKeyDown:
+        if (p1 != key::Backspace) break;
+        Undo(w, *s); // Alt+Backspace
+        return 0;
     case msg::LButtonDown:
-    case msg::LButtonDblClk:
         MouseDown(w, *s, UnpackPoint(p2));
+        return 0;
+    case msg::LButtonDblClk:
+        DoubleClick(w, *s, UnpackPoint(p2));
         return 0;
     case msg::MouseMove:
         MouseMove(w, *s, UnpackPoint(p2));
@@ -446,7 +585,7 @@ LResult EditProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
         return result;
     }
     }
-    if (id >= editmsg::GetSel && id <= editmsg::ReplaceSel) return HandleEditMessage(w, *s, id, p1, p2);
+    if (id >= editmsg::GetSel && id <= editmsg::PositionOf) return HandleEditMessage(w, *s, id, p1, p2);
     return DefaultWindowProc(w, id, p1, p2);
 }
 
@@ -455,6 +594,7 @@ LResult EditProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) {
 WindowClass EditClass() {
     WindowClass c;
     c.name = controlclass::Edit;
+    c.style = classstyle::DoubleClicks;
     c.procedure = EditProc;
     c.background = std::nullopt;
     return c;

@@ -7,9 +7,13 @@
 // keep the caret in view. A character limit (editmsg::LimitText) refuses longer texts; refused typing
 // beeps. editstyle::Password shows one '*' per character while the window text stays the real one, and
 // never lets it out through the clipboard. editstyle::ReadOnly refuses the user's changes (typing, erasing,
-// cut, paste) but not the program's. The clipboard keys (EditClipboard.h) copy, cut and paste; a paste
-// obeys the limit and the width as typing does. After a change made by typing, a cut or paste, or
-// editmsg::ReplaceSel the parent gets notify::EditChange.
+// cut, paste, undo) but not the program's. The clipboard keys (EditClipboard.h) copy, cut and paste; a
+// paste obeys the limit and the width as typing does, but goes in whole or is refused with a beep.
+// Ctrl+A selects all; Ctrl+Z and Alt+Backspace undo the last change and, pressed again, redo it
+// (EditUndo.h); Ctrl+Left and Ctrl+Right move by words (EditWords.h) and, like Home and End, extend the
+// selection with Shift; a double click selects the word under the pointer and a triple click the whole
+// text. After a change made by typing, a cut, paste or undo, or editmsg::ReplaceSel the parent gets
+// notify::EditChange.
 #pragma once
 
 #include "platform/api/Window.h"

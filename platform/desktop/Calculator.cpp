@@ -3,6 +3,7 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Keys.h"
 #include "platform/controls/ControlState.h"
+#include "platform/controls/EditClipboard.h"
 #include "platform/controls/StylePainter.h"
 #include "platform/desktop/CalculatorEngine.h"
 #include "platform/desktop/PlatformWindow.h"
@@ -111,14 +112,35 @@ int KeyForKeyCode(int code) {
     }
 }
 
+void ShowDisplay(Wnd calculator, const CalculatorEngine& engine) {
+    Wnd display = GetControl(calculator, CalculatorDisplayId);
+    SetWindowText(display, engine.display());
+    // The keyboard stays with the display after a click on a key.
+    if (GetFocus() != display && GetActiveWindow() == calculator) SetFocus(display);
+}
+
 void Press(Wnd calculator, int id) {
     auto* engine = controls::FindState<CalculatorEngine>(calculator);
     if (!engine || id == 0) return;
     Perform(*engine, id);
-    Wnd display = GetControl(calculator, CalculatorDisplayId);
-    SetWindowText(display, engine->display());
-    // The keyboard stays with the display after a click on a key.
-    if (GetFocus() != display && GetActiveWindow() == calculator) SetFocus(display);
+    ShowDisplay(calculator, *engine);
+}
+
+// Ctrl+C and Ctrl+Insert copy the display, so a result can be pasted into an amount; Ctrl+V and
+// Shift+Insert take a number, and refuse anything else with a beep. True when the key was one of them.
+bool ClipboardKey(Wnd calculator, int code) {
+    std::optional<controls::ClipboardCommand> command =
+        controls::ClipboardCommandFor(code, IsKeyDown(key::Control), IsKeyDown(key::Shift));
+    auto* engine = controls::FindState<CalculatorEngine>(calculator);
+    if (!engine || !command || *command == controls::ClipboardCommand::Cut) return false;
+    if (*command == controls::ClipboardCommand::Copy) {
+        controls::SetClipboardText(engine->display());
+    } else if (engine->enter(controls::ClipboardText())) {
+        ShowDisplay(calculator, *engine);
+    } else {
+        Beep();
+    }
+    return true;
 }
 
 struct Layout {
@@ -185,7 +207,7 @@ LResult CalculatorProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2)
         Press(w, KeyForCharacter(static_cast<unsigned char>(p1)));
         return 0;
     case msg::KeyDown:
-        Press(w, KeyForKeyCode(int(p1)));
+        if (!ClipboardKey(w, int(p1))) Press(w, KeyForKeyCode(int(p1)));
         return 0;
     case msg::Activate:
         if (p1) SetFocus(GetControl(w, CalculatorDisplayId));

@@ -1,7 +1,7 @@
 // The Calculator, one of the desktop's own programs: a top-level window titled "Calculator" with a display
 // and the keys of a small calculator (digits, decimal point, + - × ÷, =, C, CE, ± and Back). It also takes
-// the keyboard: digits,
-// "." or ",", + - * /, = or Enter, Escape (C), Delete (CE) and Backspace. It can be minimized and
+// the keyboard: digits, "." or ",", + - * /, = or Enter, Escape (C), Delete (CE) and Backspace; Ctrl+C and
+// Ctrl+Insert copy the display, Ctrl+V and Shift+Insert paste a number into it. It can be minimized and
 // restored, and closes like any window.
 #pragma once
 

@@ -16,10 +16,14 @@ std::string Zero() {
     return "0";
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 int DigitCount(const std::string& entry) {
     int n = 0;
     for (char c : entry)
-        n += (c >= '0' && c <= '9') ? 1 : 0;
+        n += IsDigit(c) ? 1 : 0;
     return n;
 }
 
@@ -28,6 +32,22 @@ std::string Format(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.12g", v);
     return text;
+}
+
+// Digits with at most one decimal point and an optional leading minus, at most MaxDigits digits.
+bool IsEntry(std::string_view number) {
+    if (!number.empty() && number[0] == '-') number.remove_prefix(1);
+    int digits = 0, points = 0;
+    for (char c : number) {
+        if (IsDigit(c)) {
+            ++digits;
+        } else if (c == '.' || c == ',') {
+            ++points;
+        } else {
+            return false;
+        }
+    }
+    return digits >= 1 && digits <= MaxDigits && points <= 1;
 }
 
 } // namespace
@@ -156,6 +176,18 @@ void CalculatorEngine::backspace() {
     if (error_ || !entering_) return;
     display_.pop_back();
     if (display_.empty() || display_ == "-") display_ = Zero();
+}
+
+bool CalculatorEngine::enter(std::string_view number) {
+    if (!IsEntry(number)) return false;
+    // Keyed in as a new entry, so the number shows as the keys would show it ("007" as "7").
+    entering_ = false;
+    for (char c : number) {
+        if (IsDigit(c)) digit(c - '0');
+        if (c == '.' || c == ',') point();
+    }
+    if (number[0] == '-') negate();
+    return true;
 }
 
 } // namespace plat::desktop

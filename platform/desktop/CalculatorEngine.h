@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace plat::desktop {
 
@@ -27,6 +28,10 @@ public:
     void clearEntry(); // CE
     void negate();     // ±
     void backspace();
+    // A number entered whole, as a paste gives it: digits with at most one "." or "," as the decimal point
+    // and an optional leading minus, at most 12 digits. Anything else is refused (false) and changes
+    // nothing.
+    bool enter(std::string_view number);
 
     // What the display shows: the number as typed while one is entered, else the value.
     const std::string& display() const { return display_; }

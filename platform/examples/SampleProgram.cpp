@@ -1,6 +1,8 @@
 // A small program on the platform: a main window with a menu bar and two buttons, a dialog with an edit
-// field and OK/Cancel, and a message box that shows what was typed. The platform's tests drive it with UI
+// field and OK/Cancel, and a message box that shows what was typed; the File menu's Edit Fields... shows
+// an edit field of each kind (plain, masked, limited, read-only). The platform's tests drive it with UI
 // scripts.
+#include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Menu.h"
 #include "platform/api/MessageBox.h"
@@ -11,7 +13,13 @@ namespace {
 constexpr int ExitId = 1;
 constexpr int AskId = 101;
 constexpr int AboutId = 102;
+constexpr int FieldsId = 103;
 constexpr int NameFieldId = 201;
+constexpr int PlainFieldId = 301;
+constexpr int MaskedFieldId = 302;
+constexpr int LimitedFieldId = 303;
+constexpr int ReadOnlyFieldId = 304;
+constexpr int LimitedFieldLength = 6;
 constexpr const char* ClassName = "SampleWindow";
 
 // File with the two commands of the buttons, and a Help popup that stays grayed.
@@ -19,7 +27,8 @@ plat::MenuTemplate MainMenu() {
     using namespace plat::menu;
     return {"SAMPLE_MENU",
             {
-                Popup("&File", {Command("&Ask Name...", AskId), Separator(), Command("E&xit", ExitId)}),
+                Popup("&File", {Command("&Ask Name...", AskId), Command("&Edit Fields...", FieldsId),
+                                Separator(), Command("E&xit", ExitId)}),
                 Popup("&Help", {Command("&About Sample...", AboutId)}, true),
             }};
 }
@@ -39,6 +48,44 @@ plat::DialogTemplate NameDialog() {
         {controlclass::Button, "Cancel", 2, 90, 36, 40, 14, style::TabStop | buttonstyle::PushButton},
     };
     return t;
+}
+
+plat::DialogTemplate FieldsDialog() {
+    using namespace plat;
+    constexpr std::uint32_t Field = style::Border | style::TabStop | editstyle::AutoHScroll;
+    DialogTemplate t;
+    t.name = "EDIT_FIELDS";
+    t.caption = "Edit Fields";
+    t.cx = 180;
+    t.cy = 92;
+    t.items = {
+        {controlclass::Static, "&Plain:", -1, 8, 10, 46, 10, staticstyle::Left},
+        {controlclass::Edit, "", PlainFieldId, 56, 8, 116, 12, Field},
+        {controlclass::Static, "&Masked:", -1, 8, 26, 46, 10, staticstyle::Left},
+        {controlclass::Edit, "", MaskedFieldId, 56, 24, 116, 12, Field | editstyle::Password},
+        {controlclass::Static, "&Limited:", -1, 8, 42, 46, 10, staticstyle::Left},
+        {controlclass::Edit, "", LimitedFieldId, 56, 40, 116, 12, Field},
+        {controlclass::Static, "&Read-only:", -1, 8, 58, 46, 10, staticstyle::Left},
+        {controlclass::Edit, "read only text", ReadOnlyFieldId, 56, 56, 116, 12, Field | editstyle::ReadOnly},
+        {controlclass::Button, "OK", 1, 70, 74, 40, 14, style::TabStop | buttonstyle::DefPushButton},
+    };
+    return t;
+}
+
+void ShowFields(plat::Wnd owner) {
+    plat::DialogBox(FieldsDialog(), owner,
+                    [](plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t) {
+                        if (id == plat::msg::InitDialog) {
+                            plat::SendControlMessage(dialog, LimitedFieldId, plat::editmsg::LimitText,
+                                                     LimitedFieldLength);
+                            return false;
+                        }
+                        if (id != plat::msg::Command) return false;
+                        int control = int(plat::LowWord(p1));
+                        if (control != 1 && control != 2) return false;
+                        plat::EndDialog(dialog, control);
+                        return true;
+                    });
 }
 
 // Returns the name typed, or nothing when the dialog was cancelled.
@@ -78,6 +125,8 @@ plat::LResult MainProc(plat::Wnd w, plat::MessageId id, std::uintptr_t p1, std::
     case msg::Command:
         if (LowWord(p1) == ExitId) {
             DestroyWindow(w);
+        } else if (LowWord(p1) == FieldsId) {
+            ShowFields(w);
         } else if (LowWord(p1) == AskId) {
             if (auto name = AskName(w)) {
                 MessageBox(w, "You typed: " + *name, "Sample",

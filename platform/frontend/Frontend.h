@@ -51,6 +51,9 @@ private:
     const gfx::Image& image_;
 };
 
+// The longest time between the presses of a double click where the host tells none.
+inline constexpr std::uint32_t DefaultDoubleClickTime = 500;
+
 class Frontend {
 public:
     virtual ~Frontend() = default;
@@ -62,6 +65,9 @@ public:
     virtual void pollInput(InputSink&) {}
     // Milliseconds since start; a headless front end keeps a virtual clock.
     virtual std::uint32_t tickCount() = 0;
+    // The longest time in milliseconds between the presses of a double click: a real window takes its
+    // desktop's.
+    virtual std::uint32_t doubleClickTime() { return DefaultDoubleClickTime; }
 
     // The clipboard the edit fields copy to and paste from, in Windows-1252. A real window shares the
     // host's, so text moves between the program and other programs; without one (headless) the front end

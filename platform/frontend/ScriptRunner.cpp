@@ -5,6 +5,7 @@
 #include "platform/api/Keys.h"
 #include "platform/api/Menu.h"
 #include "platform/controls/Mnemonic.h"
+#include "platform/frontend/EditClickActions.h"
 #include "platform/frontend/ListScrollActions.h"
 #include "platform/gfx/Png.h"
 #include "platform/system/SessionEnd.h"
@@ -42,7 +43,7 @@ bool IsInputAction(const script::Action& a) {
            std::holds_alternative<script::ClickAt>(a) || std::holds_alternative<script::DoubleClickAt>(a) ||
            std::holds_alternative<script::Scroll>(a) || std::holds_alternative<script::Answer>(a) ||
            std::holds_alternative<script::Minimize>(a) || std::holds_alternative<script::Restore>(a) ||
-           std::holds_alternative<script::Drag>(a);
+           std::holds_alternative<script::Drag>(a) || std::holds_alternative<script::ClickOnText>(a);
 }
 
 // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) about an inlined "literal" + std::string&&.
@@ -249,6 +250,7 @@ bool ScriptRunner::runInput(const script::Action& action, InputSink& sink) {
                 PostMessage(w, msg::SysCommand, syscmd::Restore, 0);
             },
             [&](const Drag& a) { dragByCaption(sink, topLevelByCaption(a.caption), a.by); },
+            [&](const script::ClickOnText& a) { failUnless(ClickOnText(sink, usableControl(a.id), a)); },
             [&](const auto&) {},
         },
         action);

@@ -1,6 +1,7 @@
 #include "platform/frontend/SdlFrontend.h"
 
 #include "platform/api/Keys.h"
+#include "platform/frontend/HostDoubleClick.h"
 #include "platform/frontend/HostText.h"
 #include "platform/frontend/SdlClipboard.h"
 #include "platform/frontend/SdlEndWaker.h"
@@ -214,6 +215,7 @@ public:
             return false;
         }
         SDL_StartTextInput();
+        doubleClickTime_ = HostDoubleClickTime(window_.get()).value_or(DefaultDoubleClickTime);
         WatchDisplayLoss(window_.get(), &SdlWindowFrontend::onDisplayLost, this);
         endWaker_ = std::make_unique<SdlEndWaker>(sys::EndWakeDescriptor());
         return true;
@@ -280,6 +282,7 @@ public:
     }
 
     std::uint32_t tickCount() override { return SDL_GetTicks(); }
+    std::uint32_t doubleClickTime() override { return doubleClickTime_; }
 
     // The host's clipboard, shared with the other programs of the desktop; gone with the display.
     std::string clipboardText() override { return lost_ ? std::string() : ReadSdlClipboard(); }
@@ -391,6 +394,7 @@ private:
     static constexpr int BandRows = 16;
     gfx::Image band_;
     int scale_ = 1;
+    std::uint32_t doubleClickTime_ = DefaultDoubleClickTime; // the desktop's, read as the window opens
     SdlVideo video_; // declared before the window, so the window goes first
     WindowPtr window_;
     bool wholeWindowStale_ = true; // nothing shown yet, or the host dropped what was shown

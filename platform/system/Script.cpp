@@ -163,8 +163,17 @@ Action ReadClick(Args& a) {
     return click;
 }
 
+// `char N` after a field's ID: the pointer over its Nth character.
+std::optional<int> ReadCharacter(Args& a) {
+    if (a.atEnd()) return std::nullopt;
+    if (a.word("char") != "char") a.fail("expected char N");
+    return a.line("N");
+}
+
 Action ReadDoubleClick(Args& a) {
-    DoubleClick action{a.id(), std::nullopt};
+    int id = a.id();
+    if (a.peekWord() == "char") return ClickOnText{id, 2, ReadCharacter(a)};
+    DoubleClick action{id, std::nullopt};
     if (!a.atEnd()) action.line = a.line("LINE");
     return action;
 }
@@ -212,7 +221,12 @@ Action ReadExpectState(ControlState state, Args& a) {
 // Every action with its usage; the usage is also the reference the error messages quote.
 constexpr ActionForm kForms[] = {
     {"click", "click ID|\"Text\"", ReadClick},
-    {"dblclick", "dblclick ID [LINE]", ReadDoubleClick},
+    {"dblclick", "dblclick ID [LINE | char N]", ReadDoubleClick},
+    {"tripleclick", "tripleclick ID [char N]",
+     [](Args& a) -> Action {
+         int id = a.id();
+         return ClickOnText{id, 3, ReadCharacter(a)};
+     }},
     {"select", "select ID LINE",
      [](Args& a) -> Action {
          return Select{a.id(), a.line("LINE")};

@@ -37,6 +37,14 @@ struct DoubleClick {
     std::optional<int> line; // list lines count from 1
     friend bool operator==(const DoubleClick&, const DoubleClick&) = default;
 };
+// `dblclick ID char N` and `tripleclick ID [char N]`: clicks in quick succession on an edit field, the
+// pointer over its Nth character (counting from 1) or at the field's centre.
+struct ClickOnText {
+    int id = 0;
+    int clicks = 2;
+    std::optional<int> character;
+    friend bool operator==(const ClickOnText&, const ClickOnText&) = default;
+};
 struct Select {
     int id = 0;
     int line = 0;
@@ -184,10 +192,11 @@ struct ExpectExit {
     friend bool operator==(const ExpectExit&, const ExpectExit&) = default;
 };
 
-using Action = std::variant<Click, DoubleClick, Select, Type, Key, Menu, ClickAt, DoubleClickAt, Scroll,
-                            Answer, Minimize, Restore, Drag, SelectWindow, Sleep, Screenshot, ExpectWindow,
-                            ExpectBox, ExpectText, ExpectState, ExpectLine, ExpectDrawn, ExpectBeep,
-                            ExpectHelp, ExpectMenu, ExpectAbsent, ExpectExit, SetClipboard, ExpectClipboard>;
+using Action =
+    std::variant<Click, DoubleClick, Select, Type, Key, Menu, ClickAt, DoubleClickAt, Scroll, Answer,
+                 Minimize, Restore, Drag, SelectWindow, Sleep, Screenshot, ExpectWindow, ExpectBox,
+                 ExpectText, ExpectState, ExpectLine, ExpectDrawn, ExpectBeep, ExpectHelp, ExpectMenu,
+                 ExpectAbsent, ExpectExit, SetClipboard, ExpectClipboard, ClickOnText>;
 
 struct ScriptLine {
     int number = 0;     // 1-based line number in the file

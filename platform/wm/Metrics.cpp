@@ -32,7 +32,7 @@ int GetSystemMetric(Metric m) {
     case Metric::IconHeight:
         return 32;
     case Metric::DoubleClickTime:
-        return 500;
+        return int(wm::Session::current().frontend().doubleClickTime());
     }
     return 0;
 }

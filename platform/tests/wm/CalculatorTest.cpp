@@ -94,6 +94,58 @@ TEST(CalculatorEngineTest, KeysGiveTheDisplayOfAPocketCalculator) {
         EXPECT_EQ(DisplayAfter(keys), display) << "keys " << keys;
 }
 
+// A pasted number: entered whole as the keys would show it, after keys before it; anything but digits with
+// one decimal point and a leading minus is refused and leaves the display as it was.
+TEST(CalculatorEngineTest, APastedNumberIsEnteredWholeOrRefused) {
+    const struct {
+        const char* keysBefore;
+        const char* pasted;
+        bool taken;
+        const char* display;
+    } cases[] = {
+        {"", "12.50", true, "12.50"},
+        {"", "1,5", true, "1.5"},
+        {"", "-3", true, "-3"},
+        {"", "007", true, "7"},
+        {"", ".5", true, "0.5"},
+        {"", "12.", true, "12."},
+        {"", "123456789012", true, "123456789012"},
+        {"12+", "30", true, "30"},          // the right-hand number: = gives 42 below
+        {"5/0=", "4", true, "4"},           // a number leaves an error
+        {"2+3=", "-0", true, "-0"},         // a new entry, not the result negated
+        {"7", "1234567890123", false, "7"}, // 13 digits
+        {"7", "", false, "7"},
+        {"7", "-", false, "7"},
+        {"7", "1.2.3", false, "7"},
+        {"7", "1,2.3", false, "7"},
+        {"7", " 12", false, "7"},
+        {"7", "12\n", false, "7"},
+        {"7", "1e5", false, "7"},
+        {"7", "--1", false, "7"},
+        {"7", "1-", false, "7"},
+        {"7", "+1", false, "7"},
+        {"7", "1 000", false, "7"},
+    };
+    for (const auto& c : cases) {
+        CalculatorEngine calc;
+        for (char k : std::string_view(c.keysBefore)) {
+            if (k >= '0' && k <= '9') calc.digit(k - '0');
+            if (k == '+') calc.operation(CalcOperation::Add);
+            if (k == '/') calc.operation(CalcOperation::Divide);
+            if (k == '=') calc.equals();
+        }
+        EXPECT_EQ(calc.enter(c.pasted), c.taken) << "pasted " << c.pasted;
+        EXPECT_EQ(calc.display(), c.display) << "pasted " << c.pasted;
+    }
+    CalculatorEngine calc;
+    calc.digit(1);
+    calc.digit(2);
+    calc.operation(CalcOperation::Add);
+    calc.enter("30");
+    calc.equals();
+    EXPECT_EQ(calc.display(), "42") << "the pasted number takes part in the arithmetic";
+}
+
 class CalculatorWindowTest : public ScriptedProgramTest {
 protected:
     void SetUp() override {
