@@ -35,8 +35,7 @@ bool ClaimFamilyData(const plat::StartInfo& start) {
     switch (lock.outcome) {
     case plat::DataLockOutcome::Held:
         // Ours now: no printer port may write over the family's file or its backup.
-        plat::ProtectDataFile(kDataFileName);
-        plat::ProtectDataFile(kBackupFileName);
+        plat::ProtectDataFile(kDataFileName, kBackupFileName);
         return true;
     case plat::DataLockOutcome::HeldByAnother:
         ShowError(kAlreadyRunning);

@@ -141,9 +141,9 @@ DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data
 // a file a second name. False when either is missing. A link in the last part may lead anywhere.
 bool SameFile(std::string_view a, std::string_view b);
 
-// Names a file of the program's own data (its data file, its backup): the printer's file port is
-// never one of them. A name that does not exist yet is protected once it does.
-void ProtectDataFile(std::string_view name);
+// Names the program's data file and its backup (`backupName` beside the real file, where SaveDataFile
+// keeps it): the printer's file port is never one of them. A backup not made yet is protected once it is.
+void ProtectDataFile(std::string_view name, std::string_view backupName);
 
 // The current folder as a DOS path in the OEM set ("C:\TJR", or "C:\" at the root); empty when the
 // current folder lies outside every drive.

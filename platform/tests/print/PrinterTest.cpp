@@ -63,8 +63,7 @@ TEST(PrinterCreationTest, NeverWritesOverTheProgramsDataFiles) {
     WriteText(folder.path() / "KIDSDATA.TJR", "family data");
     WriteText(folder.path() / "KIDSDATA.BAK", "older family data");
     WriteText(folder.path() / "OTHER.TXT", "other");
-    ProtectDataFile("KIDSDATA.TJR");
-    ProtectDataFile("KIDSDATA.BAK");
+    ProtectDataFile("KIDSDATA.TJR", "KIDSDATA.BAK");
     fs::create_symlink("KIDSDATA.TJR", folder.path() / "LINK.PDF");
     fs::create_hard_link(folder.path() / "KIDSDATA.BAK", folder.path() / "HARD.PDF");
     for (const char* port : {"KIDSDATA.TJR", "kidsdata.bak", "LINK.PDF", "HARD.PDF"})
@@ -80,6 +79,20 @@ TEST(PrinterCreationTest, NeverWritesOverTheProgramsDataFiles) {
     EXPECT_FALSE(fs::is_symlink(folder.path() / "OTHER.PDF")); // the link replaced by the PDF
     EXPECT_TRUE(ReadText(folder.path() / "OTHER.PDF").starts_with("%PDF"));
     EXPECT_TRUE(ReadText(folder.path() / "TALLYJAR.PDF").starts_with("%PDF"));
+}
+
+// A data file that is a link to the family's real file: the backup protected is the one beside the
+// real file, where the save keeps it.
+TEST(PrinterCreationTest, TheBackupBesideALinkedDataFilesRealFileIsProtected) {
+    PrintFolder folder;
+    fs::create_directory(folder.path() / "REAL");
+    WriteText(folder.path() / "REAL" / "FAMILY.TJR", "family data");
+    WriteText(folder.path() / "REAL" / "kidsdata.bak", "older family data");
+    fs::create_symlink("REAL/FAMILY.TJR", folder.path() / "KIDSDATA.TJR");
+    ProtectDataFile("KIDSDATA.TJR", "KIDSDATA.BAK");
+    EXPECT_EQ(CreatePrinterDC("PDF", "Tallyjar PDF", "REAL\\FAMILY.TJR"), nullptr);
+    EXPECT_EQ(CreatePrinterDC("PDF", "Tallyjar PDF", "REAL\\KIDSDATA.BAK"), nullptr);
+    EXPECT_TRUE(PrintEmptyPage("KIDSDATA.BAK")); // no backup of the family's lies here
 }
 
 // Letter at 300 pixels per inch less a quarter inch all round; the font fills one of 80 columns a character.
