@@ -183,6 +183,13 @@ add_custom_command(OUTPUT ${diskette_files}
   DEPENDS tjr make-data-file ${CMAKE_CURRENT_LIST_DIR}/resources/TJR.HLP ${CMAKE_CURRENT_LIST_DIR}/resources/README.TXT
   VERBATIM)
 add_custom_target(diskette ALL DEPENDS ${diskette_files} ${diskette_installer})
+# The family's data file and its backup through every way around the save that once reached them: tjr
+# and the installer each under UI scripts, from a table of cases.
+if(TARGET tjr-install)
+  add_test(NAME tjr.family_file_kept COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/family-file-kept.sh
+                                             ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/tjr-runs)
+  set_tests_properties(tjr.family_file_kept PROPERTIES LABELS ui TIMEOUT 120)
+endif()
 add_test(NAME tjr.diskette COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/diskette.sh ${PROJECT_BINARY_DIR}
                                    ${PROJECT_BINARY_DIR}/tjr-runs)
 set_tests_properties(tjr.diskette PROPERTIES LABELS ui)

@@ -70,8 +70,4 @@ std::vector<std::string> ProgmanCommands(std::string_view targetDir) {
             "[AddItem(" + PathIn(targetDir, "tjr.exe") + ",Tallyjar)]"};
 }
 
-bool SameFolder(std::string_view a, std::string_view b) {
-    return UpperCased(WithoutTrailingBackslashes(a)) == UpperCased(WithoutTrailingBackslashes(b));
-}
-
 } // namespace tjr::install

@@ -32,8 +32,4 @@ std::string PathIn(std::string_view folder, std::string_view name);
 // The commands that create the Main group, show it and add the Tallyjar launcher, in their order.
 std::vector<std::string> ProgmanCommands(std::string_view targetDir);
 
-// True when two DOS folder names name the same folder, compared without regard to the case of a..z and
-// to trailing backslashes.
-bool SameFolder(std::string_view a, std::string_view b);
-
 } // namespace tjr::install

@@ -8,6 +8,7 @@
 #include "platform/api/Atoms.h"
 #include "platform/api/Controls.h"
 #include "platform/api/Dde.h"
+#include "platform/api/FileReplacement.h"
 #include "platform/api/Files.h"
 #include "platform/api/GlobalMemory.h"
 #include "platform/api/MessageBox.h"
@@ -86,12 +87,31 @@ void OpenDialog() {
     state.sourceDir = source.substr(0, 80);
 }
 
-// Step 3 of the OK button: the name's form, then entering the directory or making its last level.
-bool TargetIsValid(const std::string& trimmedUpper) {
-    if (!IsAcceptableTargetName(trimmedUpper)) return false;
-    const std::string folder = state.targetDir.size() == 2 ? state.targetDir + "\\" : state.targetDir;
-    if (plat::ChangeFolder(folder) == plat::FileError::None) return true;
-    return plat::MakeFolder(folder) == plat::FileError::None;
+// The target directory as a folder name: the root of a drive keeps its backslash.
+std::string TargetFolder() {
+    return state.targetDir.size() == 2 ? state.targetDir + "\\" : state.targetDir;
+}
+
+enum class TargetCheck {
+    Usable,
+    NotValid,  // not a name of a directory the installer can enter or make
+    Unwritable // a fine name, but the directory cannot be made or written to
+};
+
+// Step 3 of the OK button: the name's form, then entering the directory (and creating a file in it)
+// or making its last level.
+TargetCheck CheckTarget(const std::string& trimmedUpper) {
+    if (!IsAcceptableTargetName(trimmedUpper)) return TargetCheck::NotValid;
+    const std::string folder = TargetFolder();
+    if (plat::ChangeFolder(folder) == plat::FileError::None)
+        return plat::ProbeFolderForWriting(folder) == plat::FileError::None ? TargetCheck::Usable
+                                                                            : TargetCheck::Unwritable;
+    const plat::FileError made = plat::MakeFolder(folder);
+    if (made == plat::FileError::None) return TargetCheck::Usable;
+    // A missing level above the last (only the last is made) or a file of that name is no directory.
+    if (made == plat::FileError::PathNotFound || plat::OpenForReading(folder).error == plat::FileError::None)
+        return TargetCheck::NotValid;
+    return TargetCheck::Unwritable;
 }
 
 void PressOk() {
@@ -103,8 +123,10 @@ void PressOk() {
     }
     const std::string trimmedUpper = TrimmedUpperCased(typed);
     state.targetDir = NormaliseTargetDir(typed);
-    if (!TargetIsValid(trimmedUpper)) {
-        ShowPlainBox("This is not a valid directory name.", "Error");
+    if (const TargetCheck check = CheckTarget(trimmedUpper); check != TargetCheck::Usable) {
+        ShowPlainBox(check == TargetCheck::NotValid ? "This is not a valid directory name."
+                                                    : "Cannot write to this directory.",
+                     "Error");
         FocusTargetField();
         return;
     }
@@ -183,11 +205,10 @@ bool DataFilePresent() {
            plat::FileError::FileNotFound;
 }
 
-// True when the target folder is the one the installer runs from: its files are already in place.
+// True when the target folder is the one the installer runs from, under whatever name or link: its
+// files are already in place.
 bool InstallingOntoSource() {
-    const std::string folder = state.targetDir.size() == 2 ? state.targetDir + "\\" : state.targetDir;
-    if (plat::ChangeFolder(folder) != plat::FileError::None) return false;
-    return SameFolder(CurrentFolderName(), state.sourceDir);
+    return plat::SameFile(TargetFolder(), state.sourceDir);
 }
 
 } // namespace
@@ -219,25 +240,26 @@ bool CopyInstallFile(std::string_view name) {
     plat::SetControlText(state.dialog, kStatusCopying, "Copying " + std::string(name));
     plat::SetControlText(state.dialog, kStatusTo, "to " + state.targetDir);
     plat::SetControlText(state.dialog, kStatusFilesLeft, state.filesLeftText);
-    plat::FileOpening source = plat::OpenForReading(PathIn(state.sourceDir, name));
+    const std::string sourcePath = PathIn(state.sourceDir, name);
+    plat::FileOpening source = plat::OpenForReading(sourcePath);
     if (source.error != plat::FileError::None) return Fail(CopyFailure::Read, name);
-    // The target takes the source's permissions, so that TJR.EXE can be started whether or not an icon
-    // is made: a whole copy made first has them, and emptying it for the copy below keeps them. A
-    // failure here is left to that copy, which reports its own.
-    (void)plat::CopyWholeFile(PathIn(state.sourceDir, name), PathIn(state.targetDir, name));
-    plat::FileOpening target = plat::CreateForWriting(PathIn(state.targetDir, name));
+    // The copy is a new file beside the target, put in its place only when whole, so that a failure or
+    // a kill leaves the target as it was and a link there is never written through. It takes the
+    // source's permissions, so that TJR.EXE can be started whether or not an icon is made.
+    plat::FileReplacementOpening target = plat::CreateReplacement(PathIn(state.targetDir, name), sourcePath);
     if (target.error != plat::FileError::None) return Fail(CopyFailure::Write, name);
+    plat::File& copy = target.replacement.file();
     while (true) {
         const plat::FileTransfer read = source.file.read(copyBuffer);
         if (read.error != plat::FileError::None) return Fail(CopyFailure::Read, name);
-        const plat::FileTransfer written = target.file.write(std::span(copyBuffer).first(read.count));
+        const plat::FileTransfer written = copy.write(std::span(copyBuffer).first(read.count));
         if (written.error != plat::FileError::None || written.count < read.count)
             return Fail(CopyFailure::Write, name);
         if (read.count < kCopyBufferSize) break;
     }
-    if (target.file.write({}).error != plat::FileError::None) return Fail(CopyFailure::Write, name);
+    if (copy.write({}).error != plat::FileError::None) return Fail(CopyFailure::Write, name);
     if (source.file.close() != plat::FileError::None) return Fail(CopyFailure::Read, name);
-    if (target.file.close() != plat::FileError::None) return Fail(CopyFailure::Write, name);
+    if (target.replacement.commit() != plat::FileError::None) return Fail(CopyFailure::Write, name);
     return true;
 }
 

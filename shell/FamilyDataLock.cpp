@@ -3,6 +3,7 @@
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
 #include "platform/api/DataLock.h"
+#include "platform/api/Files.h"
 #include "store/DataFile.h"
 
 #include <string>
@@ -33,6 +34,8 @@ bool ClaimFamilyData(const plat::StartInfo& start) {
     const plat::DataLock lock = plat::LockDataFolder(kDataFileName);
     switch (lock.outcome) {
     case plat::DataLockOutcome::Held:
+        // Ours now: no printer port may write over the family's file or its backup.
+        plat::ProtectDataFile(kDataFileName, kBackupFileName);
         return true;
     case plat::DataLockOutcome::HeldByAnother:
         ShowError(kAlreadyRunning);

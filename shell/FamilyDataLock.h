@@ -1,5 +1,6 @@
 // One Tallyjar per family's data: the single-instance check of start-up and the lock on the folder of
-// the data file, taken before the file is read and held until the program ends.
+// the data file, taken before the file is read and held until the program ends; the data file and its
+// backup are then protected from the printer's file port.
 #pragma once
 
 #include "platform/api/Window.h"

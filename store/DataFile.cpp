@@ -26,9 +26,10 @@ std::string DataErrorText(int code) {
 
 DataFileOutcome ReadDataFile(DataFileIo& io, DataImage& image, std::uint8_t& dateFormat) {
     image = DataImage{};
-    if (const int code = io.ReadWholeFile(kDataFileName, image.bytes())) return FileFailure(code);
+    std::size_t length = 0;
+    if (const int code = io.ReadWholeFile(kDataFileName, image.bytes(), length)) return FileFailure(code);
     dateFormat = image.header.dateFormat;
-    if (const int code = CheckDataImage(image)) return {0, code, "Error", DataErrorText(code)};
+    if (const int code = CheckDataImage(image, length)) return {0, code, "Error", DataErrorText(code)};
     ResetUnkeptFields(image);
     UnscramblePasswords(image);
     return {};

@@ -101,8 +101,10 @@ void ResetAccount(AccountRecord& account) {
 
 } // namespace
 
-int CheckDataImage(const DataImage& image) {
+int CheckDataImage(const DataImage& image, std::size_t fileLength) {
     if (image.header.accountCount > kMaxAccounts) return dataerror::kAccountCount;
+    if (fileLength != 0 && fileLength < DataFileSize(image.header.accountCount))
+        return dataerror::kFileTooShort;
     for (int i = 1; i <= image.header.accountCount; ++i) {
         if (const int code = CheckAccount(image.account(i))) return code;
     }

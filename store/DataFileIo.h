@@ -14,17 +14,17 @@ inline constexpr int kFileNotFound = 2;
 inline constexpr int kPathNotFound = 3;
 inline constexpr int kTooManyOpenFiles = 4;
 inline constexpr int kReadFault = 105;  // opening for reading, reading or closing failed
-inline constexpr int kWriteFault = 106; // opening for writing, flushing, replacing or closing failed
-inline constexpr int kDiskFull = 201;   // the write call failed or wrote fewer bytes than asked
+inline constexpr int kWriteFault = 106; // opening for writing, writing, flushing, replacing or closing failed
+inline constexpr int kDiskFull = 201;   // the write call ran out of room or wrote fewer bytes than asked
 } // namespace fileerror
 
 class DataFileIo {
 public:
     virtual ~DataFileIo() = default;
 
-    // Reads the file `name` into the start of `buffer`, at most buffer.size() bytes; a shorter file is
-    // not an error. Returns 0 or an error code.
-    virtual int ReadWholeFile(std::string_view name, std::span<std::byte> buffer) = 0;
+    // Reads the file `name` into the start of `buffer`, at most buffer.size() bytes, and sets `length`
+    // to the number read; a shorter file is not an error here. Returns 0 or an error code.
+    virtual int ReadWholeFile(std::string_view name, std::span<std::byte> buffer, std::size_t& length) = 0;
 
     // Writes `data` to a new file in the folder of `name`, flushes it to the disk and then puts it in
     // place of `name` in one atomic step, keeping the previous file (when there was one) as

@@ -32,14 +32,15 @@ int OpenFailure(FileError error, bool writing) {
     }
 }
 
-// A save that failed, as the file routine classifies it: an open's codes, a full disk for any write,
-// a write fault for the steps that finish and rename the file.
+// A save that failed, as the file routine classifies it: an open's codes, a full disk for a write
+// that ran out of room or fell short, a write fault for any other failed write (an input/output error,
+// a refusal) and for the steps that finish and rename the file.
 int SaveFailure(const plat::DataFileSave& save) {
     switch (save.failed) {
     case plat::SaveStage::Create:
         return OpenFailure(save.error, true);
     case plat::SaveStage::Write:
-        return fileerror::kDiskFull;
+        return save.error == FileError::DiskFull ? fileerror::kDiskFull : fileerror::kWriteFault;
     default:
         return fileerror::kWriteFault;
     }
@@ -47,10 +48,14 @@ int SaveFailure(const plat::DataFileSave& save) {
 
 } // namespace
 
-int PlatformDataFileIo::ReadWholeFile(std::string_view name, std::span<std::byte> buffer) {
+int PlatformDataFileIo::ReadWholeFile(std::string_view name, std::span<std::byte> buffer,
+                                      std::size_t& length) {
+    length = 0;
     plat::FileOpening opened = plat::OpenDataFileForReading(name);
     if (opened.error != FileError::None) return OpenFailure(opened.error, false);
-    const bool read = opened.file.read(buffer).error == FileError::None;
+    const plat::FileTransfer transfer = opened.file.read(buffer);
+    length = transfer.count;
+    const bool read = transfer.error == FileError::None;
     const bool closed = opened.file.close() == FileError::None;
     return read && closed ? 0 : fileerror::kReadFault;
 }

@@ -13,7 +13,7 @@ namespace tjr {
 
 class PlatformDataFileIo : public DataFileIo {
 public:
-    int ReadWholeFile(std::string_view name, std::span<std::byte> buffer) override;
+    int ReadWholeFile(std::string_view name, std::span<std::byte> buffer, std::size_t& length) override;
     int ReplaceFile(std::string_view name, std::span<const std::byte> data,
                     std::string_view backupName) override;
 };

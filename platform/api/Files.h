@@ -129,12 +129,21 @@ struct DataFileSave {
 // through an existing name or link), takes the old file's permissions, and its owner and group where
 // the process may set them, is flushed (Finish: truncate, flush, close) and renamed over the old file
 // (Replace). The old file is kept as `backupName` (a name without folder) beside it, a copy with the
-// same permissions; a backup that cannot be made does not fail the save and is named in one line on
-// standard error. Temporary files left in that folder by a run that was killed are removed first.
-// The fault names are those of the steps: create, write, truncate, flush, close, copy (the backup),
-// and replace (first the data file, then the backup).
+// same permissions, unless it is empty (the earlier backup then stays); a backup that cannot be made does not
+// fail the save and is named in one line on standard error. Temporary files left in that folder by a run that
+// was killed are removed first. The fault names are those of the steps: create, write, truncate, flush,
+// close, copy (the backup), and replace (first the data file, then the backup).
 DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data,
                           std::string_view backupName);
+
+// True when the DOS names `a` and `b` lead to one file or folder: compared by identity (device and inode,
+// after following links), never by name, since names match without regard to case and a hard link gives
+// a file a second name. False when either is missing. A link in the last part may lead anywhere.
+bool SameFile(std::string_view a, std::string_view b);
+
+// Names the program's data file and its backup (`backupName` beside the real file, where SaveDataFile
+// keeps it): the printer's file port is never one of them. A backup not made yet is protected once it is.
+void ProtectDataFile(std::string_view name, std::string_view backupName);
 
 // The current folder as a DOS path in the OEM set ("C:\TJR", or "C:\" at the root); empty when the
 // current folder lies outside every drive.
@@ -142,6 +151,9 @@ std::string CurrentFolder();
 FileError ChangeFolder(std::string_view path);
 // Creates the last level of `path`; its parent must exist. An existing folder gives AccessDenied.
 FileError MakeFolder(std::string_view path);
+// Whether a file can be created in the folder `path`: a file of a name of its own is created there and
+// removed again ("create" fault).
+FileError ProbeFolderForWriting(std::string_view path);
 
 struct FreeSpace {
     std::uint64_t bytes = 0;

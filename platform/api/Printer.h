@@ -1,8 +1,9 @@
 // The printer: a device context on the pages of a printer, and the escapes that run a print job.
 //
 // Drivers: "PDF" (without regard to case) prints to a vector PDF file that the port names, a DOS path
-// relative to the current folder (the profile's default entry prints to TALLYJAR.PDF there). The device
-// name is the user's label and changes nothing.
+// relative to the current folder (the profile's default entry prints to TALLYJAR.PDF there). A port that
+// is one of the program's protected data files (ProtectDataFile in platform/api/Files.h), under any name
+// or link, gives no context. The device name is the user's label and changes nothing.
 //
 // The page is US Letter (8.5 x 11 inches). The printable area leaves a quarter inch on every side and is
 // 2400 x 3150 pixels at 300 pixels per inch; drawing is in these device pixels from its top-left corner,
@@ -16,10 +17,11 @@
 //
 // A job runs: setAbortProcedure, startDocument, the drawing of a page then newFrame for each page,
 // endDocument. Each escape returns a positive value on success or one of the printresult values. Until
-// endDocument the PDF goes to a spool file beside the port's file (its name followed by "~"); endDocument
-// puts it in place of the port's file in one step. A job that fails or is cancelled removes the spool file
-// and leaves the port's file as it was; so does deleting the context before endDocument. A context prints
-// one document.
+// endDocument the PDF goes to a spool file beside the port's file (a replacement, platform/api/
+// FileReplacement.h: a new file of a name of its own); endDocument puts it in place of the port's file in
+// one step, and a link at the port's name is replaced, never written through. A job that fails or is
+// cancelled removes the spool file and leaves the port's file as it was; so does deleting the context before
+// endDocument. A context prints one document.
 //
 // The abort procedure is called while a page is produced: four times in each newFrame (once per band of
 // the page) and once in endDocument. When it returns false the job is cancelled: that escape and every

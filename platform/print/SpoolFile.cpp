@@ -1,6 +1,7 @@
 #include "platform/print/SpoolFile.h"
 
 #include "platform/system/FileCalls.h"
+#include "platform/system/ProtectedFiles.h"
 
 #include <filesystem>
 #include <span>
@@ -8,31 +9,26 @@
 namespace plat::print {
 namespace {
 
-// The spool file's name: the target's followed by "~", in the same folder so that it can replace it.
-std::string SpoolName(std::string_view target) {
-    return std::string(target) + "~";
-}
-
-// A target that can name a file: not empty, not a drive or folder path, not an existing folder.
+// A target that can name a file: not empty, not a drive or folder path, not an existing folder, and not
+// the program's data file or its backup under any name.
 bool CanNameAFile(std::string_view target) {
     if (target.empty() || target.back() == '\\' || target.back() == ':') return false;
     const sys::HostPath host = sys::ResolveName(target);
     std::error_code ignored;
-    return host.error == FileError::None && !std::filesystem::is_directory(host.path, ignored);
+    return host.error == FileError::None && !std::filesystem::is_directory(host.path, ignored) &&
+           !sys::IsProtectedDataFile(host.path);
 }
 
 } // namespace
 
 std::unique_ptr<SpoolFile> SpoolFile::create(std::string_view target) {
     if (!CanNameAFile(target)) return nullptr;
-    FileOpening created = CreateForWriting(SpoolName(target));
+    FileReplacementOpening created = CreateReplacement(target);
     if (created.error != FileError::None) return nullptr;
-    return std::unique_ptr<SpoolFile>(
-        new SpoolFile(std::move(created.file), SpoolName(target), std::string(target)));
+    return std::unique_ptr<SpoolFile>(new SpoolFile(std::move(created.replacement)));
 }
 
-SpoolFile::SpoolFile(File file, std::string name, std::string target)
-    : file_(std::move(file)), name_(std::move(name)), target_(std::move(target)) {}
+SpoolFile::SpoolFile(FileReplacement replacement) : replacement_(std::move(replacement)) {}
 
 SpoolFile::~SpoolFile() {
     if (!finished_) discard();
@@ -41,7 +37,7 @@ SpoolFile::~SpoolFile() {
 bool SpoolFile::write(const unsigned char* data, std::size_t length) {
     if (finished_) return true;
     if (failed_) return false;
-    const FileTransfer written = file_.write(std::as_bytes(std::span(data, length)));
+    const FileTransfer written = replacement_.file().write(std::as_bytes(std::span(data, length)));
     if (written.error == FileError::None && written.count == length) return true;
     failed_ = true;
     diskFull_ = written.error == FileError::None || written.error == FileError::DiskFull;
@@ -50,18 +46,12 @@ bool SpoolFile::write(const unsigned char* data, std::size_t length) {
 
 FileError SpoolFile::commit() {
     finished_ = true;
-    FileError error = file_.flush();
-    const FileError closed = file_.close();
-    if (error == FileError::None) error = closed;
-    if (error == FileError::None) error = ReplaceFileAtomically(name_, target_);
-    if (error != FileError::None) RemoveFile(name_);
-    return error;
+    return replacement_.commit();
 }
 
 void SpoolFile::discard() {
     finished_ = true;
-    if (file_.isOpen()) file_.close();
-    RemoveFile(name_);
+    replacement_ = FileReplacement();
 }
 
 } // namespace plat::print

@@ -1,13 +1,12 @@
-// Where a print job's PDF goes until the job ends: a file beside the port's file, written through the
-// platform's file calls (so their fault settings reach it), then put in place of the port's file in one
-// step, or removed when the job does not finish.
+// Where a print job's PDF goes until the job ends: a replacement of the port's file (a file of a name of
+// its own beside it, written through the platform's file calls so that their fault settings reach it),
+// put in place of the port's file in one step, or removed when the job does not finish.
 #pragma once
 
-#include "platform/api/Files.h"
+#include "platform/api/FileReplacement.h"
 
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace plat::print {
@@ -15,7 +14,8 @@ namespace plat::print {
 class SpoolFile {
 public:
     // Makes the spool file for a job printing to `target`; null when the target cannot be written (a name
-    // that is no file, a folder, or a spool file that cannot be made).
+    // that is no file, a folder, one of the program's own data files, or a spool file that cannot be
+    // made).
     static std::unique_ptr<SpoolFile> create(std::string_view target);
     ~SpoolFile();
     SpoolFile(const SpoolFile&) = delete;
@@ -31,11 +31,9 @@ public:
     void discard();
 
 private:
-    SpoolFile(File file, std::string name, std::string target);
+    explicit SpoolFile(FileReplacement replacement);
 
-    File file_;
-    std::string name_;
-    std::string target_;
+    FileReplacement replacement_;
     bool failed_ = false;
     bool diskFull_ = false;
     bool finished_ = false; // committed or discarded

@@ -9,6 +9,7 @@
 #include "platform/system/InstanceLock.h"
 #include "platform/system/Settings.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Context {
     InstanceLock instance;
     // The locks on the folders of the program's data, held until the context goes.
     std::vector<InstanceLock> dataLocks;
+    // The absolute host paths of the program's own data files (ProtectDataFile).
+    std::vector<std::string> protectedFiles;
 };
 
 // Prepares the services for a program starting in the current folder: writes the default profile when

@@ -84,6 +84,8 @@ DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data
     sys::RemoveStaleTemporaries(folder);
     struct stat old {};
     const bool hadFile = ::stat(target.path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // An empty file holds no family: the backup of an earlier run is worth more than a copy of it.
+    const bool backUp = hadFile && old.st_size > 0;
 
     sys::Temporary fresh;
     if (DataFileSave created = CreateFresh(folder, hadFile ? &old : nullptr, fresh);
@@ -97,7 +99,7 @@ DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data
     int injected = 0;
     InjectedFailure("copy", &injected);
     const sys::TemporaryCopy backup =
-        hadFile ? sys::CopyToTemporary(target.path, folder, injected) : sys::TemporaryCopy{};
+        backUp ? sys::CopyToTemporary(target.path, folder, injected) : sys::TemporaryCopy{};
     if (const FileError error = PutInPlace(fresh.path, target.path); error != FileError::None) {
         ::unlink(fresh.path.c_str());
         if (!backup.path.empty()) ::unlink(backup.path.c_str());
@@ -105,7 +107,7 @@ DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data
     }
     // The new file is in place whatever happens now; a failed flush cannot be undone.
     sys::FlushFolder(folder);
-    if (hadFile) KeepBackup(backup, folder + "/" + sys::MatchEntry(folder, backupName), name, backupName);
+    if (backUp) KeepBackup(backup, folder + "/" + sys::MatchEntry(folder, backupName), name, backupName);
     return {};
 }
 

@@ -2,13 +2,13 @@
 #include "platform/api/Files.h"
 
 #include "platform/system/FileCalls.h"
+#include "platform/system/FileIdentity.h"
 #include "platform/system/HostErrors.h"
 #include "platform/system/TemporaryFiles.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat {
@@ -18,17 +18,10 @@ namespace {
 using sys::FileErrorOf;
 using sys::InjectedFailure;
 
-bool SameFile(const std::string& a, const std::string& b) {
-    struct stat first {
-    }, second{};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 // The copy is made under a temporary name beside the target and renamed over it when complete, so
 // that a failed copy leaves the target as it was.
 FileError CopyHostFile(const std::string& from, const std::string& to, int injected) {
-    if (SameFile(from, to)) return FileError::AccessDenied;
+    if (sys::SameHostFile(from, to)) return FileError::AccessDenied;
     const std::string folder = sys::FolderOf(to);
     const sys::TemporaryCopy copy = sys::CopyToTemporary(from, folder, injected);
     if (copy.error != FileError::None) return copy.error;

@@ -8,6 +8,7 @@
 #include "platform/system/DosPath.h"
 #include "platform/system/FileCalls.h"
 #include "platform/system/HostErrors.h"
+#include "platform/system/TemporaryFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -69,6 +70,17 @@ FileError MakeFolder(std::string_view path) {
     int error = 0;
     if (InjectedFailure("mkdir", &error)) return FolderError(error, true);
     if (::mkdir(host.path.c_str(), 0755) != 0) return FolderError(errno, true);
+    return FileError::None;
+}
+
+FileError ProbeFolderForWriting(std::string_view path) {
+    const sys::HostPath host = sys::ResolveName(path);
+    if (host.error != FileError::None) return host.error;
+    int error = 0;
+    if (InjectedFailure("create", &error)) return FolderError(error, true);
+    const sys::Temporary probe = sys::CreateTemporary(host.path, 0600);
+    if (probe.path.empty()) return FolderError(probe.error, true);
+    ::unlink(probe.path.c_str());
     return FileError::None;
 }
 

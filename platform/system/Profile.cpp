@@ -1,7 +1,8 @@
 #include "platform/system/Profile.h"
 
+#include "platform/system/TemporaryFiles.h"
+
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,20 +61,22 @@ std::string ReadProfileText(const std::string& path) {
     return in.bad() ? std::string() : text.str();
 }
 
-// Two programs may start at once: the text goes to a private file that is then linked to the profile's
-// name, which fails harmlessly when the other program was first.
+// Two programs may start at once: the text goes to a private file, made under a name of its own and
+// never through a name already there, that is then linked to the profile's name, which fails
+// harmlessly when the other program was first.
 bool WriteDefaultProfile(const std::string& home) {
     const std::string path = ProfilePath(home);
     std::error_code error;
     std::filesystem::create_directories(home, error);
     if (std::filesystem::exists(path, error)) return true;
-    const std::string staging = path + "." + std::to_string(::getpid());
-    const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    Temporary staging = CreateTemporary(home, 0644);
+    if (staging.path.empty()) return false;
+    const int fd = staging.descriptor.get();
     const bool written = WriteWhole(fd, DefaultProfileText(home)) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    const bool linked = written && closed && (::link(staging.c_str(), path.c_str()) == 0 || errno == EEXIST);
-    ::unlink(staging.c_str());
+    const bool closed = staging.descriptor.close();
+    const bool linked =
+        written && closed && (::link(staging.path.c_str(), path.c_str()) == 0 || errno == EEXIST);
+    ::unlink(staging.path.c_str());
     return linked;
 }
 

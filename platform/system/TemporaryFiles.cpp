@@ -4,20 +4,22 @@
 #include "platform/system/HostErrors.h"
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <random>
 #include <unistd.h>
 
 namespace plat::sys {
 
 namespace {
 
-constexpr std::string_view kPrefix = ".tjr-tmp-";     // .tjr-tmp-<pid>-<n>
+constexpr std::string_view kPrefix = ".tjr-tmp-";     // .tjr-tmp-<pid>-<random>
 constexpr std::string_view kOldPrefix = ".tjr-copy-"; // .tjr-copy-<pid>, made by earlier versions
 constexpr int kAttempts = 100;
 
@@ -63,15 +65,25 @@ FileError CopyBytes(int from, int to, int injected) {
     }
 }
 
+// Sixteen hex digits from the system's random source.
+std::string RandomPart() {
+    static std::random_device source;
+    const std::uint64_t value = (std::uint64_t(source()) << 32) ^ source();
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(value));
+    return digits;
+}
+
 } // namespace
 
 Temporary CreateTemporary(const std::string& folder, mode_t mode) {
-    static std::atomic<unsigned> counter{0};
+    // The pid tells the next run whether the file's maker still runs; the random part keeps anyone from
+    // planting, in advance, every name this process would try.
     const std::string stem = (folder.empty() ? std::string() : folder + "/") + std::string(kPrefix) +
                              std::to_string(::getpid()) + "-";
     Temporary made;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        made.path = stem + std::to_string(counter++);
+        made.path = stem + RandomPart();
         made.descriptor =
             Descriptor(::open(made.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (made.descriptor.get() >= 0) return made;

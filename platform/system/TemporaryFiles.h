@@ -1,6 +1,6 @@
 // Temporary files that the file calls build beside a target before renaming them over it.
 //
-// Each is created under a name of its own (".tjr-tmp-<pid>-<n>"), exclusively and without following
+// Each is created under a name of its own (".tjr-tmp-<pid>-<random hex>"), exclusively and without following
 // links, so that nothing already there, a link planted under the name or a file a killed run left
 // behind, is ever written through or reused. What a killed run left is removed by the next save.
 #pragma once

@@ -88,13 +88,5 @@ TEST(ProgmanCommands, CreateShowAndAddInThatOrder) {
               "[AddItem(D:\\KIDS\\tjr.exe,Tallyjar)]");
 }
 
-TEST(SameFolder, IgnoresCaseAndTrailingBackslashes) {
-    EXPECT_TRUE(SameFolder("C:\\TJR", "c:\\tjr"));
-    EXPECT_TRUE(SameFolder("C:\\TJR\\", "C:\\TJR"));
-    EXPECT_TRUE(SameFolder("C:\\", "C:"));
-    EXPECT_FALSE(SameFolder("C:\\TJR", "D:\\TJR"));
-    EXPECT_FALSE(SameFolder("C:\\TJR", "C:\\TJR2"));
-}
-
 } // namespace
 } // namespace tjr::install

@@ -152,7 +152,7 @@ class DataErrorTest : public ::testing::TestWithParam<DataErrorCase> {};
 TEST_P(DataErrorTest, CheckGivesTheCodeOfTheFirstFailingCheck) {
     DataImage image = SampleFileImage(2);
     GetParam().damage(image);
-    EXPECT_EQ(CheckDataImage(image), GetParam().code);
+    EXPECT_EQ(CheckDataImage(image, image.bytes().size()), GetParam().code);
 }
 
 // The same damage written to a file: the load fails with the data error message and the file is

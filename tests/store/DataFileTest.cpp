@@ -92,6 +92,7 @@ TEST_F(DataFileTest, EmptyFileLoadsWithNoAccounts) {
     }
 }
 
+// The file is far shorter than seven accounts: the count's own check comes first.
 TEST_F(DataFileTest, SevenAccountsInByte2FailWithCode03) {
     Bytes bytes(74, std::byte{0});
     bytes[2] = std::byte{7};
@@ -101,15 +102,24 @@ TEST_F(DataFileTest, SevenAccountsInByte2FailWithCode03) {
     EXPECT_EQ(outcome.caption, "Error");
 }
 
-// A file shorter than its account count says loads with zeros for the missing bytes (zero is valid).
-TEST_F(DataFileTest, TruncatedAccountReadsAsZeros) {
-    const DataImage stored = SampleFileImage(2);
-    Store(FileBytes(stored).first(74 + 5115 + 40));
-    ASSERT_TRUE(Load().ok());
-    EXPECT_EQ(image.account(1).entryCount, 2);
-    EXPECT_EQ(image.account(2).name.view(), "Kid 2");
-    EXPECT_EQ(image.account(2).memorizedCount, 0);
-    EXPECT_EQ(image.account(2).entryCount, 0);
+// A file cut short of the accounts its header counts is refused with its own code, whether the cut
+// falls in the header, inside an account or at the end of one, and is left as it was; the file error
+// code stays clear.
+TEST_F(DataFileTest, TruncatedFileIsRefusedWithCode05) {
+    const DataImage stored = SampleFileImage(3);
+    for (const std::size_t length :
+         {std::size_t{2}, std::size_t{73}, DataFileSize(2) + 40, DataFileSize(3) - 1}) {
+        const Bytes cut(FileBytes(stored).begin(), FileBytes(stored).begin() + std::ptrdiff_t(length));
+        Store(cut);
+        const DataFileOutcome outcome = Load();
+        EXPECT_EQ(outcome.dataError, 5) << length << " bytes";
+        EXPECT_EQ(outcome.fileError, 0);
+        EXPECT_EQ(outcome.text,
+                  "Data error in file KIDSDATA.TJR.  Recover KIDSDATA.TJR from your backup copy.    (E05)");
+        EXPECT_EQ(Stored(), cut);
+    }
+    Store(FileBytes(stored));
+    EXPECT_TRUE(Load().ok());
 }
 
 // Extra bytes after the last account are read into unused slots and dropped by the next save; a file

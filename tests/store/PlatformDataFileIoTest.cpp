@@ -57,6 +57,15 @@ TEST_F(ReplaceFileTest, FirstSaveMakesNoBackup) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"KIDSDATA.TJR"});
 }
 
+// An empty data file loads as a family without accounts; saving over it keeps the earlier backup.
+TEST_F(ReplaceFileTest, EmptyFileIsNotMadeTheBackup) {
+    test::WriteBytes(folder.file("KIDSDATA.TJR"), {});
+    EXPECT_EQ(Replace(), 0);
+    EXPECT_EQ(Current(), kNewData);
+    EXPECT_EQ(Backup(), kOldBackup);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"KIDSDATA.BAK", "KIDSDATA.TJR"}));
+}
+
 TEST_F(ReplaceFileTest, LeftoversOfAnInterruptedSaveDoNotDisturb) {
     test::WriteBytes(folder.file("KIDSDATA.NEW"), BytesOf("half a file"));
     test::WriteBytes(folder.file("KIDSDATA.OLD"), BytesOf("stale"));
@@ -145,7 +154,8 @@ protected:
 TEST_F(LinkedDataFileTest, TheRealFileIsReadAndSavedAndTheLinkStays) {
     test::PlatformFiles files(data);
     Bytes buffer(kOldData.size());
-    ASSERT_EQ(PlatformDataFileIo().ReadWholeFile("KIDSDATA.TJR", buffer), 0);
+    std::size_t length = 0;
+    ASSERT_EQ(PlatformDataFileIo().ReadWholeFile("KIDSDATA.TJR", buffer, length), 0);
     EXPECT_EQ(buffer, kOldData);
     EXPECT_EQ(PlatformDataFileIo().ReplaceFile("KIDSDATA.TJR", kNewData, "KIDSDATA.BAK"), 0);
     EXPECT_TRUE(std::filesystem::is_symlink(data + "/KIDSDATA.TJR"));
@@ -161,9 +171,9 @@ struct FaultCase {
 };
 
 const FaultCase kWriteFaults[] = {
-    {"create=EMFILE", 4}, {"create=ENOENT", 3},  {"create=EACCES", 106},
-    {"write=EIO", 201},   {"write=ENOSPC", 201}, {"truncate=EIO", 106},
-    {"flush=EIO", 106},   {"close=EIO", 106},    {"replace@1=EIO", 106},
+    {"create=EMFILE", 4},  {"create=ENOENT", 3},   {"create=EACCES", 106}, {"write=EIO", 106},
+    {"write=EACCES", 106}, {"write=ENOSPC", 201},  {"truncate=EIO", 106},  {"flush=EIO", 106},
+    {"close=EIO", 106},    {"replace@1=EIO", 106},
 };
 
 class WriteFaultTest : public ReplaceFileTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -196,7 +206,8 @@ TEST_P(ReadFaultTest, GivesItsCode) {
     test::WriteBytes(folder.file("KIDSDATA.TJR"), kOldData);
     test::PlatformFiles files(folder.path(), GetParam().faults);
     Bytes buffer(100);
-    EXPECT_EQ(PlatformDataFileIo().ReadWholeFile("KIDSDATA.TJR", buffer), GetParam().code);
+    std::size_t length = 0;
+    EXPECT_EQ(PlatformDataFileIo().ReadWholeFile("KIDSDATA.TJR", buffer, length), GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadFaultTest, ::testing::ValuesIn(kReadFaults), CaseName);
@@ -206,7 +217,9 @@ TEST(ReadWholeFile, ReadsAShorterFileIntoTheStartOfTheBuffer) {
     test::WriteBytes(folder.file("KIDSDATA.TJR"), kOldData);
     test::PlatformFiles files(folder.path());
     Bytes buffer(100, std::byte{0xEE});
-    ASSERT_EQ(PlatformDataFileIo().ReadWholeFile("kidsdata.tjr", buffer), 0);
+    std::size_t length = 0;
+    ASSERT_EQ(PlatformDataFileIo().ReadWholeFile("kidsdata.tjr", buffer, length), 0);
+    EXPECT_EQ(length, kOldData.size());
     EXPECT_TRUE(std::equal(kOldData.begin(), kOldData.end(), buffer.begin()));
     EXPECT_EQ(buffer[kOldData.size()], std::byte{0xEE});
 }

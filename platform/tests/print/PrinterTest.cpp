@@ -1,5 +1,6 @@
 #include "PrintFolder.h"
 
+#include "platform/api/Files.h"
 #include "platform/api/Printer.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 
 namespace plat::print::test {
 namespace {
+
+using plat::testing::WriteText;
 
 constexpr double PointsPerPixel = 72.0 / 300.0;
 constexpr double MarginPoints = 18.0; // a quarter inch
@@ -45,6 +48,51 @@ TEST(PrinterCreationTest, APortThatCannotBeCreatedFailsTheCreation) {
     PrintFolder folder("create@1=EACCES");
     EXPECT_EQ(CreatePrinterDC("PDF", "Tallyjar PDF", "TALLYJAR.PDF"), nullptr);
     EXPECT_NE(CreatePrinterDC("PDF", "Tallyjar PDF", "TALLYJAR.PDF"), nullptr); // the fault was for one use
+}
+
+// Prints one empty page to `port`; false when there was no context or the job failed.
+bool PrintEmptyPage(std::string_view port) {
+    auto dc = CreatePrinterDC("PDF", "Tallyjar PDF", port);
+    return dc && dc->startDocument("Tallyjar") > 0 && dc->newFrame() > 0 && dc->endDocument() > 0;
+}
+
+// The program's data file and its backup are never a port, whatever the name or link that leads there;
+// a link at the port's own name or at the spool name an earlier version used is never written through.
+TEST(PrinterCreationTest, NeverWritesOverTheProgramsDataFiles) {
+    PrintFolder folder;
+    WriteText(folder.path() / "KIDSDATA.TJR", "family data");
+    WriteText(folder.path() / "KIDSDATA.BAK", "older family data");
+    WriteText(folder.path() / "OTHER.TXT", "other");
+    ProtectDataFile("KIDSDATA.TJR", "KIDSDATA.BAK");
+    fs::create_symlink("KIDSDATA.TJR", folder.path() / "LINK.PDF");
+    fs::create_hard_link(folder.path() / "KIDSDATA.BAK", folder.path() / "HARD.PDF");
+    for (const char* port : {"KIDSDATA.TJR", "kidsdata.bak", "LINK.PDF", "HARD.PDF"})
+        EXPECT_EQ(CreatePrinterDC("PDF", "Tallyjar PDF", port), nullptr) << port;
+    fs::create_symlink("KIDSDATA.TJR", folder.path() / "TALLYJAR.PDF~");
+    fs::create_symlink("OTHER.TXT", folder.path() / "OTHER.PDF");
+    EXPECT_TRUE(PrintEmptyPage("TALLYJAR.PDF"));
+    EXPECT_TRUE(PrintEmptyPage("OTHER.PDF"));
+    EXPECT_EQ(ReadText(folder.path() / "KIDSDATA.TJR"), "family data");
+    EXPECT_EQ(ReadText(folder.path() / "KIDSDATA.BAK"), "older family data");
+    EXPECT_EQ(ReadText(folder.path() / "OTHER.TXT"), "other");
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "TALLYJAR.PDF~"));
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "OTHER.PDF")); // the link replaced by the PDF
+    EXPECT_TRUE(ReadText(folder.path() / "OTHER.PDF").starts_with("%PDF"));
+    EXPECT_TRUE(ReadText(folder.path() / "TALLYJAR.PDF").starts_with("%PDF"));
+}
+
+// A data file that is a link to the family's real file: the backup protected is the one beside the
+// real file, where the save keeps it.
+TEST(PrinterCreationTest, TheBackupBesideALinkedDataFilesRealFileIsProtected) {
+    PrintFolder folder;
+    fs::create_directory(folder.path() / "REAL");
+    WriteText(folder.path() / "REAL" / "FAMILY.TJR", "family data");
+    WriteText(folder.path() / "REAL" / "kidsdata.bak", "older family data");
+    fs::create_symlink("REAL/FAMILY.TJR", folder.path() / "KIDSDATA.TJR");
+    ProtectDataFile("KIDSDATA.TJR", "KIDSDATA.BAK");
+    EXPECT_EQ(CreatePrinterDC("PDF", "Tallyjar PDF", "REAL\\FAMILY.TJR"), nullptr);
+    EXPECT_EQ(CreatePrinterDC("PDF", "Tallyjar PDF", "REAL\\KIDSDATA.BAK"), nullptr);
+    EXPECT_TRUE(PrintEmptyPage("KIDSDATA.BAK")); // no backup of the family's lies here
 }
 
 // Letter at 300 pixels per inch less a quarter inch all round; the font fills one of 80 columns a character.
@@ -99,8 +147,8 @@ protected:
         dc->selectBrush(stock::HollowBrush);
         dc->rectangle(300, 1800, 2100, 2400);
         ASSERT_GT(dc->newFrame(), 0);
-        EXPECT_GT(abortCalls, 0); // asked while the page was produced
-        EXPECT_EQ(folder.files(), std::vector<std::string>{"TALLYJAR.PDF~"}); // no PDF before the end
+        EXPECT_GT(abortCalls, 0);                              // asked while the page was produced
+        EXPECT_EQ(folder.files(), std::vector<std::string>{}); // no PDF before the end, only a hidden spool
         dc->textOut(0, 0, "Second page");
         ASSERT_GT(dc->newFrame(), 0);
         ASSERT_GT(dc->endDocument(), 0);

@@ -12,13 +12,7 @@ protected:
         WriteText(start / "KIDSDATA.TJR", "the family's data");
         WriteText(start / "KIDSDATA.NEW", "this run's data");
     }
-    std::vector<std::string> names() const {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(start))
-            found.push_back(entry.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
+    std::vector<std::string> names() const { return NamesIn(start); }
 };
 
 TEST_F(FileOperationsTest, ReplacePutsTheNewFileInPlaceOfTheOld) {

@@ -3,6 +3,8 @@
 #include "platform/api/Profile.h"
 #include "platform/system/Profile.h"
 
+#include <unistd.h>
+
 namespace plat::sys::test {
 namespace {
 
@@ -46,6 +48,19 @@ TEST_F(ProfileTest, StartWritesTheDefaultsWhenThereIsNone) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"WIN.INI", "drive-c"})); // no staging file left behind
+}
+
+// A link planted at the name a first profile was once staged under is neither written through nor
+// disturbed.
+TEST_F(ProfileTest, TheFirstProfileIsNotWrittenThroughAPlantedLink) {
+    fs::create_directories(home);
+    WriteText(home / "KIDSDATA.TJR", "family data");
+    const fs::path planted = home / ("WIN.INI." + std::to_string(::getpid()));
+    fs::create_symlink(home / "KIDSDATA.TJR", planted);
+    startServices();
+    EXPECT_EQ(ReadText(home / "KIDSDATA.TJR"), "family data");
+    EXPECT_TRUE(fs::is_symlink(planted));
+    EXPECT_EQ(GetProfileString("windows", "device", ""), "Tallyjar PDF,PDF,TALLYJAR.PDF");
 }
 
 TEST_F(ProfileTest, AnExistingProfileIsKeptAndReadAsItChanges) {

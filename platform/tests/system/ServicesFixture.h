@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace plat::sys::test {
 
@@ -77,6 +79,15 @@ private:
     std::unique_ptr<Context> context_;
     std::unique_ptr<ContextScope> scope_;
 };
+
+// The names of the entries of a folder, sorted.
+inline std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 // Writes a whole file through the platform calls; the error of the first call that fails.
 inline FileError WriteWholeFile(std::string_view name, std::string_view text) {

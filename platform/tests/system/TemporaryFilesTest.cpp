@@ -11,29 +11,28 @@ namespace {
 
 using TemporaryFilesTest = ServicesTest;
 
-// The number at the end of a temporary file's name.
-unsigned SequenceOf(const std::string& path) {
-    return unsigned(std::stoul(path.substr(path.rfind('-') + 1)));
-}
-
-TEST_F(TemporaryFilesTest, ANameAlreadyTakenIsSkippedAndNeverWrittenThrough) {
+// A hundred names planted ahead, as links, as dangling links and as a file, at every name a counter
+// after the pid would give: a new temporary file is still made, under a name of its own that keeps
+// the pid (so that a later run can tell whether its maker still runs), and nothing planted is written
+// through or touched.
+TEST_F(TemporaryFilesTest, PlantedNamesNeitherBlockNorAreWrittenThrough) {
     WriteText(start / "VICTIM", "keep me");
+    const std::string stem = (start / (".tjr-tmp-" + std::to_string(::getpid()) + "-")).string();
+    for (int n = 0; n < 100; ++n)
+        fs::create_symlink(start / (n % 2 ? "VICTIM" : "NONE"), stem + std::to_string(n));
+    WriteText(stem + "100", "someone's");
     const Temporary first = CreateTemporary(start.string(), 0600);
-    ASSERT_FALSE(first.path.empty()) << first.error;
-    // The names this process would take next, planted as a file and as links, as an attacker would.
-    const std::string stem = first.path.substr(0, first.path.rfind('-') + 1);
-    const unsigned next = SequenceOf(first.path) + 1;
-    fs::create_symlink(start / "VICTIM", stem + std::to_string(next));
-    fs::create_symlink(start / "NONE", stem + std::to_string(next + 1));
-    WriteText(stem + std::to_string(next + 2), "someone's");
     const Temporary second = CreateTemporary(start.string(), 0600);
+    ASSERT_FALSE(first.path.empty()) << first.error;
     ASSERT_FALSE(second.path.empty()) << second.error;
-    EXPECT_EQ(SequenceOf(second.path), next + 3);
-    EXPECT_EQ(::write(second.descriptor.get(), "new", 3), 3);
+    EXPECT_NE(first.path, second.path);
+    EXPECT_TRUE(first.path.starts_with(stem)) << first.path;
+    EXPECT_TRUE(IsTemporaryName(fs::path(first.path).filename().string()));
+    EXPECT_EQ(::write(first.descriptor.get(), "new", 3), 3);
     EXPECT_EQ(ReadText(start / "VICTIM"), "keep me");
     EXPECT_FALSE(fs::exists(start / "NONE"));
-    EXPECT_EQ(ReadText(stem + std::to_string(next + 2)), "someone's");
-    EXPECT_EQ(fs::status(second.path).permissions(), fs::perms(0600));
+    EXPECT_EQ(ReadText(stem + "100"), "someone's");
+    EXPECT_EQ(fs::status(first.path).permissions(), fs::perms(0600));
 }
 
 TEST_F(TemporaryFilesTest, OnlyThisPlatformsNamesOfEndedProcessesAreStale) {

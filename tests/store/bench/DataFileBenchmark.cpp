@@ -80,7 +80,7 @@ BENCHMARK(BM_LoadAndCheck);
 void BM_CheckInMemory(benchmark::State& state) {
     const DataImage image = FullImage();
     for (auto _ : state)
-        benchmark::DoNotOptimize(CheckDataImage(image));
+        benchmark::DoNotOptimize(CheckDataImage(image, DataFileSize(image.header.accountCount)));
 }
 BENCHMARK(BM_CheckInMemory);
 
