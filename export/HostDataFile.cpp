@@ -17,8 +17,9 @@ class BytesRead : public DataFileIo {
 public:
     explicit BytesRead(std::vector<char> bytes) : bytes_(std::move(bytes)) {}
 
-    int ReadWholeFile(std::string_view, std::span<std::byte> buffer) override {
-        std::memcpy(buffer.data(), bytes_.data(), std::min(buffer.size(), bytes_.size()));
+    int ReadWholeFile(std::string_view, std::span<std::byte> buffer, std::size_t& length) override {
+        length = std::min(buffer.size(), bytes_.size());
+        std::memcpy(buffer.data(), bytes_.data(), length);
         return 0;
     }
     int ReplaceFile(std::string_view, std::span<const std::byte>, std::string_view) override {
