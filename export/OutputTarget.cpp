@@ -1,5 +1,6 @@
 #include "export/OutputTarget.h"
 
+#include "platform/api/Files.h"
 #include "store/DataFile.h"
 
 #include <filesystem>
@@ -10,11 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// True when both name one existing file or folder; a name that does not exist names nothing.
+// True when both name one existing file or folder, by identity; a name that does not exist names nothing.
 bool SameFile(const fs::path& a, const fs::path& b) {
-    std::error_code failed;
-    const bool same = fs::equivalent(a, b, failed);
-    return !failed && same;
+    return plat::SameHostFile(a.string(), b.string());
 }
 
 } // namespace

@@ -140,6 +140,8 @@ DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data
 // after following links), never by name, since names match without regard to case and a hard link gives
 // a file a second name. False when either is missing. A link in the last part may lead anywhere.
 bool SameFile(std::string_view a, std::string_view b);
+// The same for paths of the host's, for programs that take them on their command line.
+bool SameHostFile(std::string_view a, std::string_view b);
 
 // Names the program's data file and its backup (`backupName` beside the real file, where SaveDataFile
 // keeps it): the printer's file port is never one of them. A backup not made yet is protected once it is.

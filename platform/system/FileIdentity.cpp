@@ -25,4 +25,8 @@ bool SameFile(std::string_view a, std::string_view b) {
            sys::SameHostFile(first.path, second.path);
 }
 
+bool SameHostFile(std::string_view a, std::string_view b) {
+    return sys::SameHostFile(std::string(a), std::string(b));
+}
+
 } // namespace plat
