@@ -12,6 +12,7 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Limits.h"
@@ -78,6 +79,7 @@ bool CreateAccount(plat::Wnd dialog) {
         return false;
     }
     AppendAccount(dataImage, name, startingBalance, program.today);
+    SaveConfirmedChange();
     RefreshMainMenu();
     return true;
 }
@@ -86,6 +88,7 @@ bool RenameAccount(plat::Wnd dialog, int account) {
     std::string name;
     if (!ReadNewName(dialog, account, name)) return false;
     dataImage.account(account).name.assign(name);
+    SaveConfirmedChange();
     return true;
 }
 

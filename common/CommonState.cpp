@@ -1,6 +1,7 @@
 #include "common/CommonState.h"
 
 #include "common/CurrentWindow.h"
+#include "common/DataFileRoutines.h"
 #include "common/DialogPlumbing.h"
 #include "common/PreparedMessage.h"
 #include "store/AccountData.h"
@@ -9,6 +10,7 @@ namespace tjr {
 
 void ResetCommonState() {
     ResetAccountData();
+    ResetDataFileRoutines();
     RemoveHelpHook();
     SetCurrentWindow({});
     PrepareMessage("", "");

@@ -1,5 +1,5 @@
 // The state that the store and the common services keep for the whole run: the account data, the
-// current window, the help hook and the prepared message.
+// data file's saves, the current window, the help hook and the prepared message.
 #pragma once
 
 namespace tjr {

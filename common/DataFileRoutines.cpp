@@ -5,10 +5,20 @@
 #include "platform/api/Window.h"
 #include "store/AccountData.h"
 #include "store/DataFile.h"
+#include "store/PlatformDataFileIo.h"
 
 namespace tjr {
 
 namespace {
+
+// What the run's saves remember between them.
+struct RunSaves {
+    PlatformDataFileIo files; // keeps the backup of the run's first save
+    bool loaded = false;
+    bool changeFailureShown = false; // since the last save that succeeded
+};
+
+RunSaves run;
 
 void ShowFailure(const DataFileOutcome& outcome) {
     PrepareMessage(outcome.caption, outcome.text);
@@ -18,15 +28,33 @@ void ShowFailure(const DataFileOutcome& outcome) {
 } // namespace
 
 void LoadDataFile() {
-    const DataFileOutcome outcome = ReadDataFile(ProgramDataFileIo(), dataImage, dateFormatInEffect);
-    if (outcome.ok()) return;
-    ShowFailure(outcome);
-    plat::EndProgram(0);
+    const DataFileOutcome outcome = ReadDataFile(run.files, dataImage, dateFormatInEffect);
+    if (!outcome.ok()) {
+        ShowFailure(outcome);
+        plat::EndProgram(0);
+    }
+    run.loaded = true;
 }
 
 void SaveDataFile() {
-    const DataFileOutcome outcome = WriteDataFile(ProgramDataFileIo(), dataImage, dateFormatInEffect);
+    const DataFileOutcome outcome = WriteDataFile(run.files, dataImage, dateFormatInEffect);
     if (!outcome.ok()) ShowFailure(outcome);
+}
+
+void SaveChangedDataFile(const DataImage& image) {
+    if (!run.loaded) return;
+    const DataFileOutcome outcome = WriteDataFile(run.files, image, dateFormatInEffect);
+    if (outcome.ok()) {
+        run.changeFailureShown = false;
+        return;
+    }
+    if (run.changeFailureShown) return;
+    run.changeFailureShown = true;
+    ShowFailure(outcome);
+}
+
+void ResetDataFileRoutines() {
+    run = RunSaves{};
 }
 
 } // namespace tjr

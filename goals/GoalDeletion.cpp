@@ -3,6 +3,7 @@
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
 #include "goals/GoalOrder.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "values/TrimSpaces.h"
@@ -22,6 +23,7 @@ bool DeleteGoal() {
     PrepareMessage("Delete", "Delete " + std::string(TrimSpaces(description.padded())) + "?");
     if (!AskOkCancel(kPreparedQuestion)) return false;
     RemoveGoal(workingCopy, program.goalSelection);
+    SaveConfirmedChange();
     if (workingCopy.goalCount < program.goalSelection) --program.goalSelection;
     return true;
 }

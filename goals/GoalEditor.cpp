@@ -15,6 +15,7 @@
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/RegisterDialogs.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Limits.h"
@@ -95,6 +96,7 @@ void Accept(plat::Wnd dialog) {
     GoalEntry goal{};
     if (!ReadGoal(dialog, goal)) return;
     program.goalSelection = StoreGoal(workingCopy, goal, EditedSlot());
+    SaveConfirmedChange();
     RemoveHelpHook();
     plat::EndDialog(dialog, plat::dialogid::Ok);
 }

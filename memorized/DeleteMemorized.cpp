@@ -3,6 +3,7 @@
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
 #include "memorized/MemorizedOrder.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "values/TrimSpaces.h"
@@ -16,6 +17,7 @@ bool DeleteMemorized() {
     PrepareMessage("Delete", "Delete " + std::string(TrimSpaces(description.padded())) + "?");
     if (!AskOkCancel(0)) return false;
     RemoveMemorized(workingCopy, program.memorizedSelection);
+    SaveConfirmedChange();
     if (workingCopy.memorizedCount < program.memorizedSelection) --program.memorizedSelection;
     return true;
 }

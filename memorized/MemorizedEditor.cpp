@@ -17,6 +17,7 @@
 #include "platform/api/Window.h"
 #include "register/RegisterView.h"
 #include "resources/MemorizedDialogs.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Limits.h"
@@ -142,6 +143,7 @@ void Accept(plat::Wnd dialog, const EditorState& state) {
     const MemorizedEntry memorized = MemorizedFrom(*typed, state);
     program.memorizedSelection =
         StoreMemorized(workingCopy, memorized, Editing() ? program.memorizedSelection : 0);
+    SaveConfirmedChange();
     RemoveHelpHook();
     plat::EndDialog(dialog, due ? kEndInsertNow : plat::dialogid::Ok);
 }
@@ -222,6 +224,7 @@ void InsertDueNow() {
     const bool allPlaced = InsertDueMemorized();
     CopyWorkingCopyToSlot(program.currentAccount);
     ResetRegisterView();
+    SaveConfirmedChange();
     PaintRegisterRows();
     program.memorizedSelection = kept;
     MarkSelection(true);

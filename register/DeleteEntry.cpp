@@ -4,6 +4,7 @@
 #include "common/PreparedMessage.h"
 #include "platform/api/Window.h"
 #include "register/RegisterView.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/Balances.h"
@@ -30,6 +31,7 @@ void DeleteSelectedEntry() {
     if (program.topRow > 1 && program.topRow + rows - 1 > program.selectedRow) --program.topRow;
     CopyWorkingCopyToSlot(program.currentAccount);
     RecomputeBalances();
+    SaveConfirmedChange();
     KeepSelectionVisible();
     plat::InvalidateRect(program.mainWindow, nullptr, false);
 }

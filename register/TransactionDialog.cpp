@@ -15,6 +15,7 @@
 #include "register/RecallList.h"
 #include "register/RegisterView.h"
 #include "resources/RegisterDialogs.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "store/AccountData.h"
 #include "store/EntryPlacement.h"
@@ -120,6 +121,7 @@ void ShowStoredEntry(int row) {
     program.selectedRow = std::uint16_t(row);
     CopyWorkingCopyToSlot(program.currentAccount);
     RecomputeBalances();
+    SaveConfirmedChange();
     KeepSelectionVisible();
     PaintRegisterRows();
     MarkSelection(true);
