@@ -1,7 +1,6 @@
 // The date spinner: "<" to the last day of the previous month, ">" to the first of the next, the
 // scroll bar's arrows a day back and forward, each shown at once in the date text, none past 2049 or
-// before 1950; and its row of
-// controls lined up after the date's frame.
+// before 1950; and its row of controls lined up after the date's frame.
 #include "entry/DateSpinner.h"
 
 #include "TransactionTemplateSession.h"
