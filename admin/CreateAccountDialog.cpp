@@ -9,6 +9,7 @@
 #include "common/DialogPlumbing.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramDialog.h"
+#include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
@@ -39,9 +40,16 @@ struct NameForm {
     int account = 0;
 };
 
-void OpenCreating() {
+// The fields take no more characters than are read: typing beyond beeps.
+void LimitFields(plat::Wnd dialog) {
+    plat::SendControlMessage(dialog, kNameField, plat::editmsg::LimitText, kAccountNameLength);
+    plat::SendControlMessage(dialog, kBalanceField, plat::editmsg::LimitText, kBalanceFieldLength);
+}
+
+void OpenCreating(plat::Wnd dialog) {
     FitControlToText(kNameField, FitAlignment::LeftKept, kAccountNameLength, 1);
     FitControlToText(kBalanceField, FitAlignment::LeftKept, 8, 1);
+    LimitFields(dialog);
 }
 
 void OpenRenaming(plat::Wnd dialog, int account) {
@@ -49,6 +57,7 @@ void OpenRenaming(plat::Wnd dialog, int account) {
     plat::ShowWindow(plat::GetControl(dialog, kBalanceLabel), plat::Show::Hide);
     plat::ShowWindow(plat::GetControl(dialog, kBalanceField), plat::Show::Hide);
     FitControlToText(kNameField, FitAlignment::LeftKept, kAccountNameLength, 1);
+    LimitFields(dialog);
     plat::SetControlText(dialog, kNameField, dataImage.account(account).name.view());
     FocusAndSelect(dialog, kNameField);
 }
@@ -98,7 +107,7 @@ bool NameDialogProc(const NameForm& form, plat::Wnd dialog, plat::MessageId id, 
         if (form.renaming) {
             OpenRenaming(dialog, form.account);
         } else {
-            OpenCreating();
+            OpenCreating(dialog);
         }
         return false;
     case plat::msg::Command:

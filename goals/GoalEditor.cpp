@@ -55,6 +55,7 @@ void Open(plat::Wnd dialog) {
     HideControl(dialog, kRecallButton);
     FitControlToText(kDescriptionField, FitAlignment::LeftKept, kDescriptionLength, 1);
     FitControlToText(kAmountField, FitAlignment::LeftKept, int(kAmountFieldLength), 1);
+    LimitEntryFields(dialog);
     SetUpDateSpinner();
     program.spinnerDate = Editing() ? EditedGoal().date : program.today;
     ShowSpinnerDate();

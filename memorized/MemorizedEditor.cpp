@@ -98,6 +98,7 @@ void Open(plat::Wnd dialog, EditorState& state) {
     SetCaption(dialog);
     FitControlToText(kDescriptionField, FitAlignment::LeftKept, kDescriptionLength, 1);
     FitControlToText(kAmountField, FitAlignment::LeftKept, int(kAmountFieldLength), 1);
+    LimitEntryFields(dialog);
     SetUpDateSpinner();
     // An unscheduled transaction's next date means nothing, so its edit starts from today.
     const bool editing = Editing();

@@ -63,6 +63,7 @@ void Open(plat::Wnd dialog) {
     SetCaption(dialog);
     FitControlToText(kDescriptionField, FitAlignment::LeftKept, kDescriptionLength, 1);
     FitControlToText(kAmountField, FitAlignment::LeftKept, int(kAmountFieldLength), 1);
+    LimitEntryFields(dialog);
     SetUpDateSpinner();
     program.spinnerDate = Editing() ? EditedEntry().date : program.today;
     ShowSpinnerDate();

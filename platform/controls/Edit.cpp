@@ -231,8 +231,8 @@ void Cut(Wnd w, EditState& s) {
     TextChanged(w, s);
 }
 
-// A paste is typing all at once: it obeys the field's case, limit and width, and beeps when some of it
-// did not fit.
+// A paste is typing all at once: it obeys the field's case, limit and width. One that does not fit
+// whole is refused with a beep, never cut: a cut amount would change its value tenfold.
 void Paste(Wnd w, EditState& s) {
     if (!UserMayChange(w)) return;
     std::string text = SingleLinePaste(ClipboardText());
@@ -240,6 +240,10 @@ void Paste(Wnd w, EditState& s) {
     if (HasStyle(w, editstyle::Uppercase)) {
         for (char& c : text)
             c = static_cast<char>(UpperCase(static_cast<unsigned char>(c)));
+    }
+    if (AcceptedLength(w, s, text) < text.size()) {
+        Beep();
+        return;
     }
     Insert(w, s, text, true);
 }

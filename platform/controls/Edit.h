@@ -8,8 +8,8 @@
 // beeps. editstyle::Password shows one '*' per character while the window text stays the real one, and
 // never lets it out through the clipboard. editstyle::ReadOnly refuses the user's changes (typing, erasing,
 // cut, paste) but not the program's. The clipboard keys (EditClipboard.h) copy, cut and paste; a paste
-// obeys the limit and the width as typing does. After a change made by typing, a cut or paste, or
-// editmsg::ReplaceSel the parent gets notify::EditChange.
+// obeys the limit and the width as typing does, and one that does not fit whole is refused with a beep. After
+// a change made by typing, a cut or paste, or editmsg::ReplaceSel the parent gets notify::EditChange.
 #pragma once
 
 #include "platform/api/Window.h"

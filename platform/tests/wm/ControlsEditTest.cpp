@@ -345,7 +345,7 @@ const ClipboardCase kClipboardCases[] = {
      0},
     {"cut from a read-only field", ShiftDelete, Scrolls | editstyle::ReadOnly, 20, "abcdef", 0, 6, "old", 0,
      "abcdef", "old", 0, 0, 0},
-    // Paste: the clipboard's text goes in at the caret, or in place of the selection, as far as it fits.
+    // Paste: the clipboard's text goes in at the caret, or in place of the selection, when it fits whole.
     {"paste at the caret", CtrlV, Scrolls, 20, "abcdef", 2, 2, "XY", 0, "abXYcdef", "XY", 4, 0, 1},
     {"paste at the caret", ShiftInsert, Scrolls, 20, "abcdef", 2, 2, "XY", 0, "abXYcdef", "XY", 4, 0, 1},
     {"paste over a selection", CtrlV, Scrolls, 20, "abcdef", 1, 5, "Z", 0, "aZf", "Z", 2, 0, 1},
@@ -353,11 +353,11 @@ const ClipboardCase kClipboardCases[] = {
      1},
     {"paste into an upper-case field", CtrlV, Scrolls | editstyle::Uppercase, 20, "", 0, 0, "caf\xE9", 0,
      "CAF\xC9", "caf\xE9", 4, 0, 1},
-    {"paste beyond the limit", CtrlV, Scrolls, 20, "abc", 3, 3, "12345", 6, "abc123", "12345", 6, 1, 1},
+    {"paste beyond the limit", CtrlV, Scrolls, 20, "abc", 3, 3, "12345", 6, "abc", "12345", 0, 1, 0},
+    {"paste that just fits the limit", CtrlV, Scrolls, 20, "abc", 3, 3, "123", 6, "abc123", "123", 6, 0, 1},
     {"paste at a full limit", ShiftInsert, Scrolls, 20, "abc", 3, 3, "12", 3, "abc", "12", 0, 1, 0},
     {"paste within the limit by replacing", CtrlV, Scrolls, 20, "abc", 0, 3, "xyz", 3, "xyz", "xyz", 3, 0, 1},
-    {"paste wider than a fixed field", CtrlV, Fixed, 6, "ab", 2, 2, "12345678", 0, "ab1234", "12345678", 6, 1,
-     1},
+    {"paste wider than a fixed field", CtrlV, Fixed, 6, "ab", 2, 2, "12345678", 0, "ab", "12345678", 0, 1, 0},
     {"paste into a full fixed field", CtrlV, Fixed, 4, "abcd", 4, 4, "x", 0, "abcd", "x", 0, 1, 0},
     {"paste of lines", CtrlV, Scrolls, 20, "", 0, 0, "first\r\nsecond", 0, "first", "first\r\nsecond", 5, 0,
      1},
