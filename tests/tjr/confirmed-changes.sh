@@ -49,26 +49,19 @@ ann='lastrun=261216 account=Ann:1250 account=Bob:500'
 lists="lastrun=261216 'account=Ann:1250::memorized=1/500/Allowance,memorized=2/300/Comics,goal=270301/12999/Bike,goal=270401/450/Kite'"
 reset_code='[Tallyjar]\nResetCode=ZQXW'
 
-change deposit_stored "$ann" '^entry 1.2 kind=1 date=261216 amount=275 "Birthday ' <<'STEPS'
-click "Ann"
+deposit='click "Ann"
 click 332
 type 151 "Birthday"
 type 154 "2.75"
 click "OK"
-expect window "Ann"
-STEPS
+expect window "Ann"'
+
+change deposit_stored "$ann" '^entry 1.2 kind=1 date=261216 amount=275 "Birthday ' <<<"$deposit"
 
 # What the start changed by itself (the catch-up of a due transaction, the date of the last run) goes
 # with the first save.
 change deposit_after_catch_up "lastrun=261210 'account=Ann:1250::memorized=1/500/Allowance/1/261214'" \
-    '^entry 1.1 kind=1 date=261214 amount=500 "Allowance ' <<'STEPS'
-click "Ann"
-click 332
-type 151 "Birthday"
-type 154 "2.75"
-click "OK"
-expect window "Ann"
-STEPS
+    '^entry 1.1 kind=1 date=261214 amount=500 "Allowance ' <<<"$deposit"
 
 # The first save makes the backup; the second keeps it as the starting file.
 change two_withdrawals_keep_the_backup "$ann" '^account 1 .* current=1000 entries=3 ' <<'STEPS'
