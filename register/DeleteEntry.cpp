@@ -31,9 +31,9 @@ void DeleteSelectedEntry() {
     if (program.topRow > 1 && program.topRow + rows - 1 > program.selectedRow) --program.topRow;
     CopyWorkingCopyToSlot(program.currentAccount);
     RecomputeBalances();
-    SaveConfirmedChange();
     KeepSelectionVisible();
     plat::InvalidateRect(program.mainWindow, nullptr, false);
+    SaveConfirmedChange();
 }
 
 } // namespace tjr

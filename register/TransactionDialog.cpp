@@ -122,10 +122,10 @@ void ShowStoredEntry(int row) {
     program.selectedRow = std::uint16_t(row);
     CopyWorkingCopyToSlot(program.currentAccount);
     RecomputeBalances();
-    SaveConfirmedChange();
     KeepSelectionVisible();
     PaintRegisterRows();
     MarkSelection(true);
+    SaveConfirmedChange();
 }
 
 void Accept(plat::Wnd dialog) {
