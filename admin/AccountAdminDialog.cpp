@@ -12,6 +12,7 @@
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "supervisor/Supervisor.h"
 #include "values/TrimSpaces.h"
@@ -55,6 +56,7 @@ void AskAndDelete(plat::Wnd dialog) {
     PrepareMessage("Delete Account", "Delete " + name + "?");
     if (!AskOkCancel(kPreparedMessage)) return;
     DeleteAccount(dataImage, program.selectedAccount);
+    SaveConfirmedChange();
     if (program.selectedAccount > AccountCount()) --program.selectedAccount;
     if (AccountCount() == 0) {
         EndAdmin(dialog);
@@ -72,6 +74,7 @@ void Move(plat::Wnd dialog, int step) {
         return;
     }
     SwapAccounts(dataImage, program.selectedAccount, target);
+    SaveConfirmedChange();
     FillAccountList(dialog);
     SelectLineOf(dialog, target);
 }

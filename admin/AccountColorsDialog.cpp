@@ -9,6 +9,7 @@
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "state/SharedDrawing.h"
 #include "store/Palette.h"
@@ -106,6 +107,7 @@ bool AccountColorsProc(ColorChoice& choice, plat::Wnd dialog, plat::MessageId id
     if (command == plat::dialogid::Ok) {
         account.rowColor = choice.row;
         account.barColor = choice.bar;
+        SaveConfirmedChange();
     }
     plat::EndDialog(dialog, command);
     return true;

@@ -9,10 +9,12 @@
 #include "common/DialogPlumbing.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramDialog.h"
+#include "platform/api/Controls.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "store/Limits.h"
 #include "supervisor/Supervisor.h"
@@ -38,9 +40,16 @@ struct NameForm {
     int account = 0;
 };
 
-void OpenCreating() {
+// The fields take no more characters than are read: typing beyond beeps.
+void LimitFields(plat::Wnd dialog) {
+    plat::SendControlMessage(dialog, kNameField, plat::editmsg::LimitText, kAccountNameLength);
+    plat::SendControlMessage(dialog, kBalanceField, plat::editmsg::LimitText, kBalanceFieldLength);
+}
+
+void OpenCreating(plat::Wnd dialog) {
     FitControlToText(kNameField, FitAlignment::LeftKept, kAccountNameLength, 1);
     FitControlToText(kBalanceField, FitAlignment::LeftKept, 8, 1);
+    LimitFields(dialog);
 }
 
 void OpenRenaming(plat::Wnd dialog, int account) {
@@ -48,6 +57,7 @@ void OpenRenaming(plat::Wnd dialog, int account) {
     plat::ShowWindow(plat::GetControl(dialog, kBalanceLabel), plat::Show::Hide);
     plat::ShowWindow(plat::GetControl(dialog, kBalanceField), plat::Show::Hide);
     FitControlToText(kNameField, FitAlignment::LeftKept, kAccountNameLength, 1);
+    LimitFields(dialog);
     plat::SetControlText(dialog, kNameField, dataImage.account(account).name.view());
     FocusAndSelect(dialog, kNameField);
 }
@@ -78,6 +88,7 @@ bool CreateAccount(plat::Wnd dialog) {
         return false;
     }
     AppendAccount(dataImage, name, startingBalance, program.today);
+    SaveConfirmedChange();
     RefreshMainMenu();
     return true;
 }
@@ -86,6 +97,7 @@ bool RenameAccount(plat::Wnd dialog, int account) {
     std::string name;
     if (!ReadNewName(dialog, account, name)) return false;
     dataImage.account(account).name.assign(name);
+    SaveConfirmedChange();
     return true;
 }
 
@@ -95,7 +107,7 @@ bool NameDialogProc(const NameForm& form, plat::Wnd dialog, plat::MessageId id, 
         if (form.renaming) {
             OpenRenaming(dialog, form.account);
         } else {
-            OpenCreating();
+            OpenCreating(dialog);
         }
         return false;
     case plat::msg::Command:

@@ -6,6 +6,7 @@
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 
 #include <cstdint>
@@ -53,6 +54,7 @@ bool OptionsProc(std::uint8_t& chosenDateFormat, plat::Wnd dialog, plat::Message
     case plat::dialogid::Ok:
         dateFormatInEffect = chosenDateFormat;
         dataImage.header.reserved13 = 0;
+        SaveConfirmedChange();
         [[fallthrough]];
     case plat::dialogid::Cancel:
         plat::EndDialog(dialog, command);

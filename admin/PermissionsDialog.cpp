@@ -8,6 +8,7 @@
 #include "platform/api/Window.h"
 #include "resources/AdminDialogs.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "store/Limits.h"
 #include "supervisor/Supervisor.h"
@@ -126,6 +127,7 @@ bool StorePermissions(plat::Wnd dialog, const PermissionMarks& marks) {
         dataImage.account(i).childMayUpdate = marks.supervisorOnlyChecked[i] ? 0 : 1;
     for (int i = 1; i <= AccountCount(); ++i)
         dataImage.account(i).hideBalance = marks.hideBalanceChecked[i] ? 1 : 0;
+    SaveConfirmedChange();
     return true;
 }
 

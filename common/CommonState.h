@@ -1,5 +1,5 @@
-// The state that the common services keep for the whole run: the current window, the help hook and
-// the prepared message.
+// The state that the common services keep for the whole run: the data file's saves, the current
+// window, the help hook and the prepared message.
 #pragma once
 
 namespace tjr {

@@ -4,28 +4,56 @@
 #include "common/PreparedMessage.h"
 #include "platform/api/Window.h"
 #include "store/DataFile.h"
+#include "store/PlatformDataFileIo.h"
 
 namespace tjr {
 
 namespace {
 
+// What the run's saves remember between them.
+struct RunSaves {
+    PlatformDataFileIo files; // keeps the backup of the run's first save
+    bool loaded = false;
+    bool changeFailureShown = false; // since the last save that succeeded
+};
+
+RunSaves run;
+
 void ShowFailure(const DataFileOutcome& outcome) {
     PrepareMessage(outcome.caption, outcome.text);
-    ShowError(0);
+    ShowError(kPreparedMessage);
 }
 
 } // namespace
 
 void LoadDataFile(DataImage& image, std::uint8_t& dateFormat) {
-    const DataFileOutcome outcome = ReadDataFile(ProgramDataFileIo(), image, dateFormat);
-    if (outcome.ok()) return;
-    ShowFailure(outcome);
-    plat::EndProgram(0);
+    const DataFileOutcome outcome = ReadDataFile(run.files, image, dateFormat);
+    if (!outcome.ok()) {
+        ShowFailure(outcome);
+        plat::EndProgram(0);
+    }
+    run.loaded = true;
 }
 
 void SaveDataFile(const DataImage& image, std::uint8_t dateFormat) {
-    const DataFileOutcome outcome = WriteDataFile(ProgramDataFileIo(), image, dateFormat);
+    const DataFileOutcome outcome = WriteDataFile(run.files, image, dateFormat);
     if (!outcome.ok()) ShowFailure(outcome);
+}
+
+void SaveChangedDataFile(const DataImage& image, std::uint8_t dateFormat) {
+    if (!run.loaded) return;
+    const DataFileOutcome outcome = WriteDataFile(run.files, image, dateFormat);
+    if (outcome.ok()) {
+        run.changeFailureShown = false;
+        return;
+    }
+    if (run.changeFailureShown) return;
+    run.changeFailureShown = true;
+    ShowFailure(outcome);
+}
+
+void ResetDataFileRoutines() {
+    run = RunSaves{};
 }
 
 } // namespace tjr

@@ -33,11 +33,25 @@ void BrakeAutoRepeat() {
     }
 }
 
+// Takes a step of spinnerDate unless it would leave 1 January 1950 .. 31 December 2049, which two-digit
+// years wrap around: such a step leaves the date as it is and beeps.
+void StepWithinYears(void (*step)(ShortDate&), bool forward) {
+    ShortDate next = program.spinnerDate;
+    step(next);
+    const DateNumber from = ToDateNumber(program.spinnerDate);
+    const DateNumber to = ToDateNumber(next);
+    if (forward ? to < from : to > from) {
+        plat::Beep();
+        return;
+    }
+    program.spinnerDate = next;
+}
+
 void StepDay(int code) {
     if (code == plat::scroll::LineLeft) {
-        StepDate(program.spinnerDate, -1);
+        StepWithinYears([](ShortDate& d) { StepDate(d, -1); }, false);
     } else if (code == plat::scroll::LineRight) {
-        StepDate(program.spinnerDate, 1);
+        StepWithinYears([](ShortDate& d) { StepDate(d, 1); }, true);
     }
     ShowSpinnerDate();
     BrakeAutoRepeat();
@@ -82,10 +96,10 @@ void HandleDateSpinner(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, 
     if (id == plat::msg::HScroll && FromDayScroll(dialog, p2)) {
         StepDay(int(plat::LowWord(p1)));
     } else if (id == plat::msg::Command && plat::LowWord(p1) == unsigned(kPreviousMonth)) {
-        StepToPreviousMonthEnd(program.spinnerDate);
+        StepWithinYears(StepToPreviousMonthEnd, false);
         ShowSpinnerDate();
     } else if (id == plat::msg::Command && plat::LowWord(p1) == unsigned(kNextMonth)) {
-        StepToNextMonthStart(program.spinnerDate);
+        StepWithinYears(StepToNextMonthStart, true);
         ShowSpinnerDate();
     }
 }

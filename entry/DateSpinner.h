@@ -26,7 +26,8 @@ void SetUpDateSpinner();
 // Shows spinnerDate in the current dialog's date text.
 void ShowSpinnerDate();
 // Every message of the dialog goes through here first; the spinner's scroll bar and buttons change
-// spinnerDate. It never consumes a message: the dialog goes on handling the same one.
+// spinnerDate, within 1 January 1950 .. 31 December 2049 (a step beyond beeps). It never consumes a
+// message: the dialog goes on handling the same one.
 void HandleDateSpinner(plat::Wnd dialog, plat::MessageId id, std::uintptr_t p1, std::intptr_t p2);
 
 // The steps of "<" and ">": the last day of the previous month, the first day of the next.

@@ -53,6 +53,7 @@ void Open(plat::Wnd dialog, EntryEditorPart& part) {
         ShowControl(dialog, id, false);
     FitControlToText(kDescriptionField, FitAlignment::LeftKept, kDescriptionLength, 1);
     FitControlToText(kAmountField, FitAlignment::LeftKept, int(kAmountFieldLength), 1);
+    LimitEntryFields(dialog);
     SetUpDateSpinner();
     program.spinnerDate = Editing() ? part.Edited().date : program.today;
     ShowSpinnerDate();

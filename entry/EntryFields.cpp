@@ -27,6 +27,13 @@ std::string AmountFieldText(Amount cents) {
     return text;
 }
 
+void LimitEntryFields(plat::Wnd dialog) {
+    plat::SendControlMessage(dialog, depositwithdraw::kDescriptionField, plat::editmsg::LimitText,
+                             kDescriptionLength);
+    plat::SendControlMessage(dialog, depositwithdraw::kAmountField, plat::editmsg::LimitText,
+                             kAmountFieldLength);
+}
+
 void FocusAndSelectField(plat::Wnd dialog, int id) {
     plat::Wnd field = plat::GetControl(dialog, id);
     plat::SetFocus(field);

@@ -23,6 +23,11 @@ std::string DescriptionFieldText(const Description& description);
 // (1250 cents show as "12.50").
 std::string AmountFieldText(Amount cents);
 
+// Limits the description field to the 25 characters and the amount field to the 8 that are read, so
+// that the fields never show what would not be stored: typing beyond beeps, and a paste that does not
+// fit is refused.
+void LimitEntryFields(plat::Wnd dialog);
+
 // Puts the focus into the field with all of its text selected, so the next key replaces it.
 void FocusAndSelectField(plat::Wnd dialog, int id);
 // The field's text as far as `maxChars` characters reach; what was typed beyond is ignored.

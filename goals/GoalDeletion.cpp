@@ -4,6 +4,7 @@
 #include "common/PreparedMessage.h"
 #include "goals/GoalOrder.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "values/TrimSpaces.h"
 
@@ -16,6 +17,7 @@ bool DeleteGoal() {
     PrepareMessage("Delete", "Delete " + std::string(TrimSpaces(description.padded())) + "?");
     if (!AskOkCancel(kPreparedMessage)) return false;
     RemoveGoal(workingCopy, program.goalSelection);
+    SaveConfirmedChange();
     if (workingCopy.goalCount < program.goalSelection) --program.goalSelection;
     return true;
 }

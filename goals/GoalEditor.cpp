@@ -6,6 +6,7 @@
 #include "goals/GoalOrder.h"
 #include "resources/RegisterDialogs.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 
 namespace tjr {
@@ -63,6 +64,7 @@ public:
         goal.amount = typed.amount;
         goal.date = program.spinnerDate;
         program.goalSelection = StoreGoal(workingCopy, goal, EditedSlot());
+        SaveConfirmedChange();
         return true;
     }
 };

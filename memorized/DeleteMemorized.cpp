@@ -4,6 +4,7 @@
 #include "common/PreparedMessage.h"
 #include "memorized/MemorizedOrder.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "values/TrimSpaces.h"
 
@@ -16,6 +17,7 @@ bool DeleteMemorized() {
     PrepareMessage("Delete", "Delete " + std::string(TrimSpaces(description.padded())) + "?");
     if (!AskOkCancel(kPreparedMessage)) return false;
     RemoveMemorized(workingCopy, program.memorizedSelection);
+    SaveConfirmedChange();
     if (workingCopy.memorizedCount < program.memorizedSelection) --program.memorizedSelection;
     return true;
 }

@@ -12,6 +12,7 @@
 #include "registerview/RegisterView.h"
 #include "resources/MemorizedDialogs.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "values/Dates.h"
 
@@ -126,6 +127,7 @@ public:
     bool Store(plat::Wnd, const TypedEntry& typed) override {
         program.memorizedSelection =
             StoreMemorized(workingCopy, MemorizedFrom(typed), Editing() ? program.memorizedSelection : 0);
+        SaveConfirmedChange();
         return true;
     }
 
@@ -158,6 +160,7 @@ void InsertDueNow() {
     const bool allPlaced = InsertDueMemorized();
     CopyWorkingCopyToSlot(program.currentAccount);
     ResetRegisterView();
+    SaveConfirmedChange();
     PaintRegisterRows();
     program.memorizedSelection = kept;
     MarkSelection(true);

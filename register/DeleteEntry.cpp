@@ -5,6 +5,7 @@
 #include "platform/api/Window.h"
 #include "registerview/RegisterView.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "store/Balances.h"
 #include "values/TrimSpaces.h"
@@ -26,6 +27,7 @@ void DeleteSelectedEntry() {
     RecomputeBalances();
     KeepSelectionVisible();
     plat::InvalidateRect(program.mainWindow, nullptr, false);
+    SaveConfirmedChange();
 }
 
 } // namespace tjr

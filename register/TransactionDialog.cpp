@@ -9,6 +9,7 @@
 #include "registerview/RegisterView.h"
 #include "resources/RegisterDialogs.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "store/EntryPlacement.h"
 
@@ -61,6 +62,7 @@ void ShowStoredEntry(int row) {
     KeepSelectionVisible();
     PaintRegisterRows();
     MarkSelection(true);
+    SaveConfirmedChange();
 }
 
 // A new deposit or withdrawal, or the change of the entry at selectedRow.

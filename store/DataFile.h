@@ -1,8 +1,8 @@
 // The data file KIDSDATA.TJR in the current folder: read once at start-up into the data image, checked
-// field by field, and written back once at shutdown.
+// field by field, and written back after each change the user confirms and at shutdown.
 //
-// ReadDataFile and WriteDataFile do the work without any window and report what went wrong;
-// LoadDataFile and SaveDataFile (common/DataFileRoutines.h) are what start-up and shutdown call.
+// ReadDataFile and WriteDataFile do the work without any window and report what went wrong; the
+// routines of common/DataFileRoutines.h are what the program calls.
 #pragma once
 
 #include "store/DataFileIo.h"
@@ -15,7 +15,7 @@
 namespace tjr {
 
 inline constexpr std::string_view kDataFileName = "KIDSDATA.TJR";
-// The previous data file, kept by every successful save.
+// The data file as it was before a save; PlatformDataFileIo keeps it once, at its first save.
 inline constexpr std::string_view kBackupFileName = "KIDSDATA.BAK";
 
 // The outcome of reading or writing the file: ok, or the code of the failure with the caption and

@@ -33,7 +33,8 @@ public:
                             std::string_view backupName) = 0;
 };
 
-// The file access the program's LoadDataFile and SaveDataFile use: the files of the current folder.
+// The file access of the files of the current folder. (The program's LoadDataFile and SaveDataFile
+// keep one of their own for the run, whose backup is that of the run.)
 DataFileIo& ProgramDataFileIo();
 
 } // namespace tjr

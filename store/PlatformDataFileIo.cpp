@@ -65,8 +65,10 @@ int PlatformDataFileIo::ReplaceFile(std::string_view name, std::span<const std::
     // Earlier versions saved through these fixed names; what an interrupted save of theirs left goes.
     plat::RemoveFile(WithExtension(name, ".NEW"));
     plat::RemoveFile(WithExtension(name, ".OLD"));
-    const plat::DataFileSave save = plat::SaveDataFile(name, data, backupName);
-    return save.failed == plat::SaveStage::Done ? 0 : SaveFailure(save);
+    const plat::DataFileSave save = plat::SaveDataFile(name, data, backupKept_ ? "" : backupName);
+    if (save.failed != plat::SaveStage::Done) return SaveFailure(save);
+    if (!save.backupFailed) backupKept_ = true;
+    return 0;
 }
 
 DataFileIo& ProgramDataFileIo() {

@@ -7,6 +7,7 @@
 #include "platform/api/Window.h"
 #include "resources/ShellDialogs.h"
 #include "state/AccountData.h"
+#include "state/ConfirmedChange.h"
 #include "state/ProgramState.h"
 #include "supervisor/Supervisor.h"
 
@@ -28,6 +29,7 @@ void BlankAllPasswords() {
     dataImage.header.supervisorPassword.assign(kNoPassword);
     for (int i = 1; i <= dataImage.header.accountCount; ++i)
         dataImage.account(i).password.assign(kNoPassword);
+    SaveConfirmedChange();
 }
 
 void ClearAndFocusField(plat::Wnd dialog) {

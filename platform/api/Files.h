@@ -122,6 +122,7 @@ enum class SaveStage {
 struct DataFileSave {
     SaveStage failed = SaveStage::Done;
     FileError error = FileError::None; // a short write (a full disk) is DiskFull
+    bool backupFailed = false;         // the data was saved, but the backup asked for was not made
 };
 
 // Replaces the data file `name` with `data` so that a crash leaves the old file or the new one, whole.
@@ -130,9 +131,10 @@ struct DataFileSave {
 // the process may set them, is flushed (Finish: truncate, flush, close) and renamed over the old file
 // (Replace). The old file is kept as `backupName` (a name without folder) beside it, a copy with the
 // same permissions, unless it is empty (the earlier backup then stays); a backup that cannot be made does not
-// fail the save and is named in one line on standard error. Temporary files left in that folder by a run that
-// was killed are removed first. The fault names are those of the steps: create, write, truncate, flush,
-// close, copy (the backup), and replace (first the data file, then the backup).
+// fail the save and is named in one line on standard error. An empty `backupName` keeps no backup: the old
+// backup stays. Temporary files left in that folder by a run that was killed are removed first. The fault
+// names are those of the steps: create, write, truncate, flush, close, copy (the backup), and replace
+// (first the data file, then the backup).
 DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data,
                           std::string_view backupName);
 

@@ -320,7 +320,8 @@ void Cut(Wnd w, EditState& s) {
     TextChanged(w, s);
 }
 
-// A paste obeys the field's case, limit and width as typing does, but goes in whole or not at all.
+// A paste obeys the field's case, limit and width as typing does, but goes in whole or not at all: a
+// cut amount would change its value tenfold.
 void Paste(Wnd w, EditState& s) {
     if (!UserMayChange(w)) return;
     std::string text = SingleLinePaste(ClipboardText());

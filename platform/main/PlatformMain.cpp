@@ -55,7 +55,7 @@ int main(int, char** argv) {
     if (!plat::gfx::loadStockFonts(error)) return Refuse(error);
     plat::sys::Context services = plat::sys::StartContext(*settings);
     plat::sys::ContextScope installed(services);
-    plat::sys::EndSignals endSignals; // SIGTERM, SIGHUP and SIGINT end the program in order
+    plat::sys::CatchEndSignals(); // SIGTERM, SIGHUP and SIGINT end the program in order
     plat::sys::Faults& faults = services.faults;
     plat::StartInfo start;
     start.previousInstance = plat::sys::ClaimInstance(services, ProgramName(argv[0]));

@@ -61,16 +61,17 @@ FileError PutInPlace(const std::string& fresh, const std::string& target) {
 }
 
 // Renames the copy of the old file to the backup's name. The save has succeeded whatever happens
-// here, so a backup that cannot be kept is only named on standard error.
-void KeepBackup(const sys::TemporaryCopy& copy, const std::string& backupPath, std::string_view name,
+// here, so a backup that cannot be kept is only named on standard error; false then.
+bool KeepBackup(const sys::TemporaryCopy& copy, const std::string& backupPath, std::string_view name,
                 std::string_view backupName) {
     FileError error = copy.error;
     if (error == FileError::None) error = PutInPlace(copy.path, backupPath);
-    if (error == FileError::None) return;
+    if (error == FileError::None) return true;
     if (!copy.path.empty()) ::unlink(copy.path.c_str());
     std::fprintf(stderr,
                  "platform: %.*s was saved without a new backup: %.*s could not be written (DOS error %d)\n",
                  int(name.size()), name.data(), int(backupName.size()), backupName.data(), int(error));
+    return false;
 }
 
 } // namespace
@@ -79,13 +80,14 @@ DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data
                           std::string_view backupName) {
     const sys::HostPath target = sys::ResolveName(name, sys::Reach::DataFile);
     if (target.error != FileError::None) return {SaveStage::Create, target.error};
-    if (!sys::IsDosNamePart(backupName)) return {SaveStage::Create, FileError::PathNotFound};
+    if (!backupName.empty() && !sys::IsDosNamePart(backupName))
+        return {SaveStage::Create, FileError::PathNotFound};
     const std::string folder = sys::FolderOf(target.path);
     sys::RemoveStaleTemporaries(folder);
     struct stat old {};
     const bool hadFile = ::stat(target.path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // An empty file holds no family: the backup of an earlier run is worth more than a copy of it.
-    const bool backUp = hadFile && old.st_size > 0;
+    const bool backingUp = hadFile && old.st_size > 0 && !backupName.empty();
 
     sys::Temporary fresh;
     if (DataFileSave created = CreateFresh(folder, hadFile ? &old : nullptr, fresh);
@@ -99,7 +101,7 @@ DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data
     int injected = 0;
     InjectedFailure("copy", &injected);
     const sys::TemporaryCopy backup =
-        backUp ? sys::CopyToTemporary(target.path, folder, injected) : sys::TemporaryCopy{};
+        backingUp ? sys::CopyToTemporary(target.path, folder, injected) : sys::TemporaryCopy{};
     if (const FileError error = PutInPlace(fresh.path, target.path); error != FileError::None) {
         ::unlink(fresh.path.c_str());
         if (!backup.path.empty()) ::unlink(backup.path.c_str());
@@ -107,8 +109,11 @@ DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data
     }
     // The new file is in place whatever happens now; a failed flush cannot be undone.
     sys::FlushFolder(folder);
-    if (backUp) KeepBackup(backup, folder + "/" + sys::MatchEntry(folder, backupName), name, backupName);
-    return {};
+    DataFileSave saved;
+    if (backingUp)
+        saved.backupFailed =
+            !KeepBackup(backup, folder + "/" + sys::MatchEntry(folder, backupName), name, backupName);
+    return saved;
 }
 
 } // namespace plat

@@ -3,9 +3,11 @@
 #include "platform/system/TemporaryFiles.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat::sys {
@@ -39,6 +41,27 @@ bool WriteWhole(int fd, std::string_view text) {
     return true;
 }
 
+// Reads the whole file into `text`; false when it holds more than `limit` bytes or a read fails.
+bool ReadAtMost(int fd, std::size_t limit, std::string& text) {
+    char chunk[4096];
+    for (;;) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) return true;
+        text.append(chunk, std::size_t(count));
+        if (text.size() > limit) return false;
+    }
+}
+
+// A profile that reads as empty says why on standard error, once for each path rather than at every
+// lookup.
+void TellOnce(const std::string& path, const char* refusal) {
+    static std::set<std::string> told;
+    if (!told.insert(path).second) return;
+    std::fprintf(stderr, "platform: the profile %s %s; it reads as empty\n", path.c_str(), refusal);
+}
+
 } // namespace
 
 std::string ProfilePath(const std::string& home) {
@@ -54,11 +77,24 @@ std::string DefaultProfileText(const std::string& home) {
 }
 
 std::string ReadProfileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return in.bad() ? std::string() : text.str();
+    // Opened without waiting (a FIFO would wait for a writer) and read only when it is a regular file
+    // of a sensible size: a device such as /dev/zero would be read without end.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat status {};
+    std::string text;
+    const char* refusal = nullptr;
+    if (::fstat(fd, &status) != 0) {
+        refusal = "cannot be examined";
+    } else if (!S_ISREG(status.st_mode)) {
+        refusal = "is not a regular file";
+    } else if (!ReadAtMost(fd, kMaxProfileBytes, text)) {
+        refusal = text.size() > kMaxProfileBytes ? "is larger than 64 KB" : "cannot be read";
+    }
+    ::close(fd);
+    if (!refusal) return text;
+    TellOnce(path, refusal);
+    return {};
 }
 
 // Two programs may start at once: the text goes to a private file, made under a name of its own and

@@ -1,6 +1,7 @@
 // The platform profile file (WIN.INI): where it is, its defaults, and reading its sections.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,12 @@ std::string ProfilePath(const std::string& home);
 std::string DefaultDriveC(const std::string& home);
 std::string DefaultProfileText(const std::string& home);
 
-// The profile's text; empty when there is none or it cannot be read.
+// The largest profile read; a larger one reads as empty.
+inline constexpr std::size_t kMaxProfileBytes = 64 * 1024;
+
+// The profile's text; empty when there is none or it cannot be read. One that is not a regular file
+// (a folder, a FIFO, a device) or is larger than kMaxProfileBytes reads as empty too, and one line on
+// standard error says so.
 std::string ReadProfileText(const std::string& path);
 // Writes the default profile when there is none, creating the home folder; never replaces one.
 // False when it could not be written.

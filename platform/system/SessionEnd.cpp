@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <iterator>
 #include <unistd.h>
 
 namespace plat::sys {
@@ -18,7 +17,6 @@ constexpr int kNoSignal = -1; // the request of a lost display
 std::atomic<int> g_request{0}; // 0 none, else the signal (or kNoSignal)
 std::atomic<int> g_wakeRead{-1};
 std::atomic<int> g_wakeWrite{-1};
-struct sigaction g_saved[std::size(kSignals)];
 
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free flag");
 
@@ -38,7 +36,8 @@ void OnEndSignal(int signal) {
 
 } // namespace
 
-EndSignals::EndSignals() {
+void CatchEndSignals() {
+    if (g_wakeRead.load() >= 0) return;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
         g_wakeRead = fds[0];
@@ -48,17 +47,8 @@ EndSignals::EndSignals() {
     action.sa_handler = OnEndSignal;
     action.sa_flags = SA_RESTART; // the program's own system calls go on; the message loop looks
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(kSignals); ++i)
-        ::sigaction(kSignals[i], &action, &g_saved[i]);
-}
-
-EndSignals::~EndSignals() {
-    for (std::size_t i = 0; i < std::size(kSignals); ++i)
-        ::sigaction(kSignals[i], &g_saved[i], nullptr);
-    for (std::atomic<int>* fd : {&g_wakeWrite, &g_wakeRead}) {
-        const int old = fd->exchange(-1);
-        if (old >= 0) ::close(old);
-    }
+    for (int signal : kSignals)
+        ::sigaction(signal, &action, nullptr);
 }
 
 bool EndRequested() {

@@ -6,14 +6,10 @@
 
 namespace plat::sys {
 
-// Catches the three signals while it lives, then gives back the handlers it found. One at a time.
-class EndSignals {
-public:
-    EndSignals();
-    ~EndSignals();
-    EndSignals(const EndSignals&) = delete;
-    EndSignals& operator=(const EndSignals&) = delete;
-};
+// Catches the three signals from now until the process exits. The handlers are never given back: a
+// signal that comes after the program has ended, while the process exits, would otherwise end it with
+// 128 + the signal in place of the program's own exit code. A second call changes nothing.
+void CatchEndSignals();
 
 // Whether the session is to end; safe from any thread.
 bool EndRequested();
@@ -22,8 +18,8 @@ bool EndRequested();
 // gone): nothing is woken, since a front end's wake would go through the lost display.
 void RequestEnd();
 
-// Readable once the end is requested, for a front end that must wake from its wait; -1 when no
-// EndSignals lives.
+// Readable once the end is requested, for a front end that must wake from its wait; -1 before
+// CatchEndSignals.
 int EndWakeDescriptor();
 
 // Forgets a request: for tests that end several sessions in one process.

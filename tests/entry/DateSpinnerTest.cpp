@@ -1,6 +1,6 @@
 // The date spinner: "<" to the last day of the previous month, ">" to the first of the next, the
-// scroll bar's arrows a day back and forward, each shown at once in the date text; and its row of
-// controls lined up after the date's frame.
+// scroll bar's arrows a day back and forward, each shown at once in the date text, none past 2049 or
+// before 1950; and its row of controls lined up after the date's frame.
 #include "entry/DateSpinner.h"
 
 #include "TransactionTemplateSession.h"
@@ -30,6 +30,7 @@ struct SpinCase {
     int code; // scroll code of a scroll message
     ShortDate to;
     const char* shown;
+    bool refused = false; // the step would leave 1950..2049: a beep, and the date stays
 };
 
 TEST_F(DateSpinnerTest, StepsAndShowsTheDate) {
@@ -71,6 +72,46 @@ TEST_F(DateSpinnerTest, StepsAndShowsTheDate) {
          plat::scroll::LineRight,
          {95, 3, 1},
          "Mar  1 95"},
+        {"> from December 2049 would wrap to 1950",
+         {49, 12, 5},
+         plat::msg::Command,
+         kNextMonth,
+         0,
+         {49, 12, 5},
+         "Dec  5 49",
+         true},
+        {"right arrow on 31 December 2049",
+         {49, 12, 31},
+         plat::msg::HScroll,
+         kDayScroll,
+         plat::scroll::LineRight,
+         {49, 12, 31},
+         "Dec 31 49",
+         true},
+        {"right arrow on 30 December 2049",
+         {49, 12, 30},
+         plat::msg::HScroll,
+         kDayScroll,
+         plat::scroll::LineRight,
+         {49, 12, 31},
+         "Dec 31 49"},
+        {"< from January 1950 would wrap to 2049",
+         {50, 1, 20},
+         plat::msg::Command,
+         kPreviousMonth,
+         0,
+         {50, 1, 20},
+         "Jan 20 50",
+         true},
+        {"left arrow on 1 January 1950",
+         {50, 1, 1},
+         plat::msg::HScroll,
+         kDayScroll,
+         plat::scroll::LineLeft,
+         {50, 1, 1},
+         "Jan  1 50",
+         true},
+        {"> from November 2049", {49, 11, 30}, plat::msg::Command, kNextMonth, 0, {49, 12, 1}, "Dec  1 49"},
         {"a page click on the scroll bar only shows the date",
          {95, 6, 7},
          plat::msg::HScroll,
@@ -82,9 +123,11 @@ TEST_F(DateSpinnerTest, StepsAndShowsTheDate) {
     for (const SpinCase& c : cases) {
         SCOPED_TRACE(c.what);
         program.spinnerDate = c.from;
+        const int beepsBefore = beeps_;
         send(c.id, c.control, c.code);
         EXPECT_EQ(program.spinnerDate, c.to);
         EXPECT_EQ(text(kDateText), c.shown);
+        EXPECT_EQ(beeps_ - beepsBefore, c.refused ? 1 : 0);
     }
 }
 

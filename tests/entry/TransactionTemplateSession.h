@@ -1,6 +1,6 @@
 // A headless session with the transaction dialog's template open as a plain modeless dialog, made the
 // current window, so the register's field, spinner and recall routines can run on its controls. Every
-// message box shown meanwhile is recorded.
+// message box shown meanwhile is recorded, and the beeps are counted.
 #pragma once
 
 #include "platform/tests/wm/SessionFixture.h"
@@ -45,8 +45,10 @@ protected:
     plat::Wnd owner_;
     plat::Wnd dialog_;
     std::vector<BoxSeen> boxes_;
+    int beeps_ = 0;
 
 private:
+    void beeped() override { ++beeps_; }
     void messageBox(std::string_view caption, std::string_view text, plat::BoxIcon icon, plat::BoxButtons,
                     int) override {
         boxes_.push_back({std::string(caption), std::string(text), icon});

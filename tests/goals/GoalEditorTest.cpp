@@ -224,7 +224,7 @@ TEST_F(GoalEditorTest, OkStoresTheGoalInDateOrderAndSelectsIt) {
          12999,
          3,
          {"Kite", "Yoyo", "Bike"}},
-        {"typed beyond 25 characters is ignored",
+        {"typed beyond 25 characters is refused: the first 25 are stored",
          kNewDeposit,
          0,
          "A present for my sister!! and more",

@@ -381,9 +381,9 @@ TEST_F(SdlFrontendTest, WaitEndsWhenTheTimerIsDue) {
 // A signal that ends the session wakes a wait without a timeout, so that the message loop sees the
 // request; SDL's own wait would sleep through it.
 TEST_F(SdlFrontendTest, SignalEndingTheSessionWakesTheWait) {
+    sys::CatchEndSignals(); // first: the front end watches what the handlers write
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
-        sys::EndSignals signals; // first: the front end watches what they write
         auto frontend = open({320, 240}, 1);
         ASSERT_TRUE(frontend);
         feed(*frontend, {});

@@ -100,6 +100,47 @@ TEST_F(ReplaceFileTest, BackupFailureDoesNotStopTheSave) {
     }
 }
 
+// One object is one run: its first replacement keeps the file as it was as the backup, and its later
+// ones leave that backup alone.
+TEST_F(ReplaceFileTest, LaterReplacementsKeepTheFirstOnesBackup) {
+    const Bytes later = BytesOf("the data after a second change");
+    test::PlatformFiles files(folder.path());
+    PlatformDataFileIo run;
+    EXPECT_EQ(run.ReplaceFile("KIDSDATA.TJR", kNewData, "KIDSDATA.BAK"), 0);
+    EXPECT_EQ(run.ReplaceFile("KIDSDATA.TJR", later, "KIDSDATA.BAK"), 0);
+    EXPECT_EQ(Current(), later);
+    EXPECT_EQ(Backup(), kOldData);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"KIDSDATA.BAK", "KIDSDATA.TJR"}));
+}
+
+// A backup that could not be made is asked for again by the next replacement, which keeps the file it
+// replaces; from then on the backup stays.
+TEST_F(ReplaceFileTest, ABackupThatFailedIsMadeByTheNextReplacement) {
+    const Bytes second = BytesOf("the data after a second change");
+    const Bytes third = BytesOf("the data after a third change");
+    test::PlatformFiles files(folder.path(), "copy@1=EIO");
+    PlatformDataFileIo run;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run.ReplaceFile("KIDSDATA.TJR", kNewData, "KIDSDATA.BAK"), 0);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Backup(), kOldBackup);
+    EXPECT_EQ(run.ReplaceFile("KIDSDATA.TJR", second, "KIDSDATA.BAK"), 0);
+    EXPECT_EQ(Backup(), kNewData);
+    EXPECT_EQ(run.ReplaceFile("KIDSDATA.TJR", third, "KIDSDATA.BAK"), 0);
+    EXPECT_EQ(Backup(), kNewData);
+    EXPECT_EQ(Current(), third);
+}
+
+// A failed save keeps nothing, so the backup is still to be made by the next one.
+TEST_F(ReplaceFileTest, AFailedReplacementLeavesTheBackupToTheNext) {
+    test::PlatformFiles files(folder.path(), "write@1=ENOSPC");
+    PlatformDataFileIo run;
+    EXPECT_EQ(run.ReplaceFile("KIDSDATA.TJR", kNewData, "KIDSDATA.BAK"), 201);
+    EXPECT_EQ(Backup(), kOldBackup);
+    EXPECT_EQ(run.ReplaceFile("KIDSDATA.TJR", kNewData, "KIDSDATA.BAK"), 0);
+    EXPECT_EQ(Backup(), kOldData);
+}
+
 // Links planted under the names of the save's files, as a hostile user might: none is written
 // through, whatever it names.
 TEST_F(ReplaceFileTest, APlantedLinkIsNeverWrittenThrough) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The host ends the session (SIGTERM, SIGHUP, SIGINT) while tjr shows a dialog: tjr ends as closing its
 # window does, the dialog cancelled and the data saved, with exit code 0; a box shown while it ends goes
-# to standard error; a second signal ends it at once and leaves the file as it was.
-# Each case runs tjr headless under a UI script that first makes a change (a new account, Bob), opens a
-# dialog and types into it, then takes two screenshots into named pipes. Opening a pipe for writing
+# to standard error; a second signal ends it at once, without the end of the run's save.
+# Each case runs tjr headless under a UI script that first makes a change (a new account, Bob), which
+# is saved at once, opens a dialog and types into it, then takes two screenshots into named pipes. Opening a pipe for writing
 # waits for a reader, so the signals are sent while tjr is held at the second pipe, with the dialog open.
 # Usage: session-end.sh TJR MAKE_DATA_FILE WORKDIR
 set -uo pipefail
@@ -22,7 +22,7 @@ cases=(
     "term_new_account|TERM|new_account_dialog||0|"
     "hup_new_account|HUP|new_account_dialog||0|"
     "int_password_prompt|INT|password_prompt||0|"
-    "save_fails_box_on_stderr|TERM|new_account_dialog|write=ENOSPC|0|Disk Error: Disk is full."
+    "save_fails_box_on_stderr|TERM|new_account_dialog|write@2=ENOSPC|0|Disk Error: Disk is full."
     "second_signal_ends_at_once|TERM HUP|new_account_dialog||129 143|"
 )
 
@@ -79,17 +79,11 @@ for row in "${cases[@]}"; do
     cp "$dir/KIDSDATA.TJR" "$dir/before.tjr"
     run_case "$signals" "$dialog" "$faults"
     [[ " $exits " == *" $code "* ]] || fail "exit code $code, expected $exits"
-    saved=1
-    [ "$code" = 0 ] && [ -z "$faults" ] || saved=0
-    if [ "$saved" = 1 ]; then
-        cmp -s "$dir/KIDSDATA.BAK" "$dir/before.tjr" || fail "the old file is not the backup"
-        dump=$("$tools/make-data-file" --dump "$dir")
-        grep -q '^account 2 name="Bob" ' <<<"$dump" || fail "the account made before the dialog is not saved"
-        grep -q '^header format=0 accounts=2 ' <<<"$dump" || fail "the data file does not hold two accounts"
-    else
-        cmp -s "$dir/KIDSDATA.TJR" "$dir/before.tjr" || fail "the data file changed"
-        [ ! -e "$dir/KIDSDATA.BAK" ] || fail "a backup was made"
-    fi
+    # The account was saved when it was made, whatever came after; the dialog's typing never is.
+    cmp -s "$dir/KIDSDATA.BAK" "$dir/before.tjr" || fail "the old file is not the backup"
+    dump=$("$tools/make-data-file" --dump "$dir")
+    grep -q '^account 2 name="Bob" ' <<<"$dump" || fail "the account made before the dialog is not saved"
+    grep -q '^header format=0 accounts=2 ' <<<"$dump" || fail "the data file does not hold two accounts"
     if [ -z "$err" ]; then
         [ ! -s "$dir/stderr.txt" ] || fail "standard error is not empty: $(cat "$dir/stderr.txt")"
     else

@@ -3,6 +3,8 @@
 #include "platform/api/Profile.h"
 #include "platform/system/Profile.h"
 
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat::sys::test {
@@ -80,6 +82,53 @@ TEST_F(ProfileTest, AProfileThatCannotBeReadReadsAsEmpty) {
     EXPECT_EQ(GetProfileString("windows", "device", "fallback"), "fallback");
     EXPECT_EQ(CurrentFolder(), "A:\\");
     EXPECT_EQ(ChangeFolder("C:\\"), FileError::None); // drives keep their defaults
+}
+
+// What is not a regular file, or is larger than 64 KB, reads as empty at once (a FIFO without a
+// writer, or /dev/zero, would stop the start), with one line on standard error however often it is
+// read; a profile of 64 KB is read.
+TEST_F(ProfileTest, AProfileThatIsNoFileOrTooLargeReadsAsEmptyWithOneLine) {
+    const std::string setting = "[Tallyjar]\nResetCode=ZQXW\n";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* told; // empty: read, and nothing said
+    } cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "is not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "is not a regular file"},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }, "is not a regular file"},
+        {"64 KB and one byte",
+         [&](const fs::path& p) {
+             WriteText(p, setting + std::string(kMaxProfileBytes + 1 - setting.size(), ';'));
+         },
+         "is larger than 64 KB"},
+        {"64 KB",
+         [&](const fs::path& p) {
+             WriteText(p, setting + std::string(kMaxProfileBytes - setting.size(), ';'));
+         },
+         ""},
+    };
+    fs::create_directories(home);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path path = home / ("PROFILE" + std::to_string(++n));
+        c.make(path);
+        ::testing::internal::CaptureStderr();
+        const std::string first = ReadProfileText(path.string());
+        const std::string second = ReadProfileText(path.string());
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        if (*c.told == '\0') {
+            EXPECT_EQ(ProfileValue(first, "Tallyjar", "ResetCode"), "ZQXW");
+            EXPECT_EQ(told, "");
+            continue;
+        }
+        EXPECT_EQ(first, "");
+        EXPECT_EQ(second, "");
+        EXPECT_EQ(told, "platform: the profile " + path.string() + " " + c.told + "; it reads as empty\n");
+    }
 }
 
 TEST(ProfileWithoutHomeTest, ReadsAsEmpty) {

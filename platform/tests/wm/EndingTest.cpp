@@ -7,6 +7,8 @@
 #include "platform/api/MessageBox.h"
 #include "platform/system/SessionEnd.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,27 @@ TEST_F(EndingTest, DialogsAreCancelledInnermostFirstUntilClosedThenTheMainWindow
     EXPECT_EQ(seen_, (std::vector<std::string>{"inner 2", "outer keeps open", "outer 2", "main destroyed"}));
     EXPECT_EQ(errors, "Outer: Discard the changes?\n");
     EXPECT_FALSE(IsWindow(main));
+}
+
+// The handlers stay until the process exits: a signal that comes once the program has ended, as its
+// process exits, leaves the program's exit code (it ended the process with 143 when the handlers were
+// given back at the end of main); a second one during the ending still ends it at once.
+TEST(EndSignalsTest, ASignalAsTheProcessExitsLeavesTheProgramsExitCode) {
+    EXPECT_EXIT(
+        {
+            sys::CatchEndSignals();
+            std::raise(SIGTERM);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            sys::CatchEndSignals();
+            std::raise(SIGTERM);
+            std::raise(SIGHUP);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(128 + SIGHUP), "");
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // The register screen of an account with 100 entries, in a headless session: a full repaint of the main
 // window (the grid, the rows, the balance box, the mark and every toolbar button) composed into the
 // screen, and a scroll by one line (goal: at most 0.5 ms each); and the transaction dialog opened by the
-// Deposit or Withdraw button, filled in and closed with OK, until the rows are repainted (goal: 5 ms).
+// Deposit or Withdraw button, filled in and closed with OK, until the rows are repainted (goal: 5 ms);
+// and the same OK with the data file saved at once on the disk, from the OK to the file in place (goal:
+// 5 ms).
+#include "common/DataFileRoutines.h"
 #include "platform/api/Keys.h"
 #include "platform/frontend/Frontend.h"
 #include "platform/frontend/Headless.h"
 #include "platform/gfx/Font.h"
+#include "platform/tests/print/PrintFolder.h"
 #include "platform/wm/Session.h"
 #include "register/RegisterScreen.h"
 #include "registerview/RegisterView.h"
@@ -18,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +32,7 @@
 namespace {
 
 using namespace tjr;
+using Clock = std::chrono::steady_clock;
 
 // A full register of alternating deposits and withdrawals, its balance going below zero.
 void GiveFullRegister() {
@@ -165,6 +172,50 @@ void TransactionDialogWithOk(benchmark::State& state) {
     state.SetLabel("goal: 5 ms");
 }
 BENCHMARK(TransactionDialogWithOk)->Unit(benchmark::kMicrosecond);
+
+// The same deposits and withdrawals with the data file loaded from a folder on this machine's disk, so
+// that each OK saves the file at once; timed from the OK (the Enter key) to the file in place, its data
+// and folder flushed (goal: 5 ms).
+void TransactionOkSavedToDisk(benchmark::State& state) {
+    if (!LoadFonts(state)) return;
+    // A scratch folder that is the current folder, with the platform's services started on it.
+    plat::print::test::PrintFolder folder;
+    GiveFullRegister();
+    SaveDataFile(dataImage, dateFormatInEffect);
+    LoadDataFile(dataImage, dateFormatInEffect);
+    RegisterScreen screen;
+    std::deque<std::function<void(plat::frontend::InputSink&)>> steps;
+    Clock::time_point ok;
+    bool stuck = false;
+    screen.frontend().setDriver([&](plat::frontend::InputSink& sink) {
+        if (steps.empty()) {
+            stuck = true;
+            sink.key(plat::key::Escape, true);
+            sink.key(plat::key::Escape, false);
+            return;
+        }
+        auto step = std::move(steps.front());
+        steps.pop_front();
+        if (steps.empty()) ok = Clock::now(); // the last step is the Enter that means OK
+        step(sink);
+    });
+    const auto saved = std::filesystem::last_write_time(folder.path() / "KIDSDATA.TJR");
+    bool deposit = false;
+    for (auto _ : state) {
+        deposit = !deposit;
+        steps = FillInTheDialog();
+        RegisterCommand(deposit ? 332 : 333);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - ok).count());
+        PaintEverything(screen.session());
+        if (stuck) break;
+    }
+    if (stuck) state.SkipWithError("the dialog waited for more than it was given");
+    const bool savedAgain = std::filesystem::last_write_time(folder.path() / "KIDSDATA.TJR") != saved;
+    ResetDataFileRoutines(); // nothing saves once the folder is gone
+    if (!savedAgain) state.SkipWithError("the data file was not saved");
+    state.SetLabel("goal: 5 ms");
+}
+BENCHMARK(TransactionOkSavedToDisk)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
