@@ -2,6 +2,7 @@
 
 #include "common/MessageBoxes.h"
 #include "common/PreparedMessage.h"
+#include "platform/api/Files.h"
 #include "platform/api/Window.h"
 #include "store/DataFile.h"
 #include "store/PlatformDataFileIo.h"
@@ -42,6 +43,8 @@ void SaveDataFile(const DataImage& image, std::uint8_t dateFormat) {
 
 void SaveChangedDataFile(const DataImage& image, std::uint8_t dateFormat) {
     if (!run.loaded) return;
+    // The file as it was before the day's first change; a copy that fails is tried again next time.
+    plat::KeepDatedCopy(kDataFileName, plat::Today());
     const DataFileOutcome outcome = WriteDataFile(run.files, image, dateFormat);
     if (outcome.ok()) {
         run.changeFailureShown = false;

@@ -17,6 +17,8 @@
 // DOS reported it (OemToWindows converts it).
 #pragma once
 
+#include "platform/api/System.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -137,6 +139,17 @@ struct DataFileSave {
 // (first the data file, then the backup).
 DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data,
                           std::string_view backupName);
+
+// Dated copies: before the first saved change of each day the data file `name` is kept as it is then,
+// as backups/<STEM>-YYYY-MM-DD<.EXT> (KIDSDATA-2026-12-16.TJR) in a folder beside the real file (the one
+// a link names), unless that day's copy is there already. The folder is made when missing; a `backups`
+// that is a link, or no folder, is not used. Each copy is written as the backup is (a temporary file of
+// its own, the data file's permissions, flushed, renamed; the "copy" fault). Only the newest
+// kKeptDatedCopies stay: pruning deletes only names of exactly that pattern. An empty file is not kept.
+// A copy that cannot be made is named in one line on standard error and false is returned: the save
+// goes on, and the next one tries again.
+inline constexpr int kKeptDatedCopies = 30;
+bool KeepDatedCopy(std::string_view name, CalendarDate day);
 
 // True when the DOS names `a` and `b` lead to one file or folder: compared by identity (device and inode,
 // after following links), never by name, since names match without regard to case and a hard link gives

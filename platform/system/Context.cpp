@@ -12,7 +12,7 @@ namespace {
 Context* installed = nullptr;
 
 Context& BareContext() {
-    static Context bare{Settings{}, Faults{}, DriveTable::Map({}, {}, HostCurrentFolder()), {}, {}, {}};
+    static Context bare{Settings{}, Faults{}, DriveTable::Map({}, {}, HostCurrentFolder()), {}, {}, {}, {}};
     return bare;
 }
 

@@ -24,6 +24,8 @@ struct Context {
     std::vector<InstanceLock> dataLocks;
     // The absolute host paths of the program's own data files (ProtectDataFile).
     std::vector<std::string> protectedFiles;
+    // The folders every file of which is protected as well: the data file's dated copies.
+    std::vector<std::string> protectedFolders;
 };
 
 // Prepares the services for a program starting in the current folder: writes the default profile when

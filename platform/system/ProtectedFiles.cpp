@@ -21,14 +21,20 @@ void ProtectDataFile(std::string_view name, std::string_view backupName) {
     std::vector<std::string>& files = sys::ActiveContext().protectedFiles;
     files.push_back(file);
     files.push_back(folder + "/" + sys::MatchEntry(folder, backupName));
+    // Every file in the folder of the dated copies (KeepDatedCopy) is the family's too.
+    sys::ActiveContext().protectedFolders.push_back(folder + "/backups");
 }
 
 namespace sys {
 
 bool IsProtectedDataFile(const std::string& hostPath) {
     const std::vector<std::string>& files = ActiveContext().protectedFiles;
+    const std::vector<std::string>& folders = ActiveContext().protectedFolders;
+    const std::string folderOfPath = FolderOf(std::filesystem::absolute(hostPath).string());
     return std::any_of(files.begin(), files.end(),
-                       [&](const std::string& file) { return SameHostFile(file, hostPath); });
+                       [&](const std::string& file) { return SameHostFile(file, hostPath); }) ||
+           std::any_of(folders.begin(), folders.end(),
+                       [&](const std::string& folder) { return SameHostFile(folder, folderOfPath); });
 }
 
 } // namespace sys

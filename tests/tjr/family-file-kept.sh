@@ -45,6 +45,8 @@ cases=(
     "tjr|port_is_data_file||||[windows];device=Tallyjar PDF,PDF,kidsdata.tjr|$print;$no_printer||"
     "tjr|port_is_backup_by_hard_link||ln KIDSDATA.BAK REPORT.PDF||[windows];device=Tallyjar PDF,PDF,REPORT.PDF|$print;$no_printer||"
     "tjr|port_links_to_data||ln -s KIDSDATA.TJR REPORT.PDF||[windows];device=Tallyjar PDF,PDF,REPORT.PDF|$print;$no_printer||"
+    "tjr|port_is_a_dated_copy||mkdir backups && cp KIDSDATA.TJR backups/KIDSDATA-2026-12-15.TJR||[windows];device=Tallyjar PDF,PDF,BACKUPS\\KIDSDATA-2026-12-15.TJR|$print;$no_printer||cmp KIDSDATA.TJR backups/KIDSDATA-2026-12-15.TJR"
+    "tjr|port_in_the_dated_copies||mkdir backups||[windows];device=Tallyjar PDF,PDF,BACKUPS\\REPORT.PDF|$print;$no_printer||[ ! -e backups/REPORT.PDF ]"
     "tjr|profile_staging_name_linked_to_data|||ln -s \"\$PWD/KIDSDATA.TJR\" \"\$TJR_HOME/WIN.INI.\$\$\"||click \"Exit\"||grep -q '^device=' home/WIN.INI && [ -L home/WIN.INI.* ]"
     "tjr|hundred_planted_temporary_names||printf victim >VICTIM|for n in \$(seq 0 99); do ln -s VICTIM .tjr-tmp-\$\$-\$n; done||$deposit|$saved|[ \"\$(cat VICTIM)\" = victim ] && planted=(.tjr-tmp-*) && [ \${#planted[@]} = 100 ]"
     "install|readme_linked_to_data_after_a_failed_copy|copy=ENOSPC|ln -s KIDSDATA.TJR README.TXT|||$installed||[ ! -L README.TXT ] && cmp README.TXT \"\$DIST/README.TXT\""
