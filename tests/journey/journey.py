@@ -36,6 +36,7 @@ XDOTOOL_KEYS = {"enter": "Return", "escape": "Escape", "tab": "Tab", "space": "s
                 "pageup": "Prior", "pagedown": "Next", "delete": "Delete", "backspace": "BackSpace",
                 "insert": "Insert"}
 MODIFIERS = {"shift": "shift", "ctrl": "ctrl", "alt": "alt"}
+ACTIONS = {"photo", "key", "text", "click", "expect", "end"}
 
 
 class JourneyFailed(Exception):
@@ -55,6 +56,8 @@ def parse_steps(path):
             runs.append({"program": program, "today": day[0] if day else "2026-12-16", "actions": []})
         elif word == "check":
             checks.append((rest, number))
+        elif word not in ACTIONS:
+            raise JourneyFailed(f"line {number}: unknown step {word}")
         elif runs:
             runs[-1]["actions"].append((word, rest, number))
         else:
