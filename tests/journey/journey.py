@@ -106,7 +106,8 @@ def xdotool_key(name):
 
 
 class Home:
-    """A fresh home with its own copy of the distribution folder; the installer installs into its C:."""
+    """A fresh home with its own copy of the distribution folder, whose profile prints to a PDF file beside
+    the data; the installer installs into its drive C: (the platform's default folder)."""
 
     def __init__(self, folder, build):
         self.folder = folder
@@ -115,6 +116,7 @@ class Home:
         shutil.copytree(build / "diskette", self.dist)
         self.home = folder / "home"
         self.home.mkdir()
+        (self.home / "WIN.INI").write_text("[windows]\ndevice=Tallyjar PDF,PDF,TALLYJAR.PDF\n")
 
     def command(self, program):
         """The program's command line and the folder it starts in."""
