@@ -9,6 +9,7 @@
 #include "platform/system/Cp1252.h"
 #include "platform/system/SessionEnd.h"
 #include "platform/system/Settings.h"
+#include "platform/system/Transcript.h"
 
 #include <SDL.h>
 
@@ -226,6 +227,7 @@ public:
         title_ = title;
     }
     int scale() const override { return scale_; }
+    void reportIdleTo(sys::Transcript* transcript) override { idleReport_ = transcript; }
 
     void present(ScreenSource& screen) override {
         if (lost_) return;
@@ -266,6 +268,7 @@ public:
             sink.hostClose();
             return;
         }
+        if (idleReport_) idleReport_->idle();
         SDL_Event e;
         int got = timeoutMs ? SDL_WaitEventTimeout(&e, int(std::min<std::uint32_t>(*timeoutMs, 0x7FFFFFFF)))
                             : SDL_WaitEvent(&e);
@@ -405,6 +408,7 @@ private:
     bool lost_ = false;         // the display connection is gone
     InputSink* sink_ = nullptr; // where input went last: the session, told when the display is lost
     std::unique_ptr<SdlEndWaker> endWaker_;
+    sys::Transcript* idleReport_ = nullptr;
 };
 
 } // namespace

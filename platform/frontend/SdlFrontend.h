@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace plat::sys {
+class Transcript;
+}
+
 namespace plat::frontend {
 
 class SdlFrontend : public Frontend {
@@ -18,6 +22,9 @@ public:
     // The display connection is gone (its library's handler calls this): the session is told at once
     // when input was awaited before, else at its next wait or poll, and nothing is drawn any more.
     virtual void displayLost() = 0;
+    // Each wait for input, once everything is drawn, writes an idle event there (TJR_TRANSCRIPT), so
+    // that a test driving the window knows when to photograph it; null: none.
+    virtual void reportIdleTo(sys::Transcript* transcript) = 0;
 };
 
 // The largest whole scale that keeps a screen within half of the display in each direction, at least 1.

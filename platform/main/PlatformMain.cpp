@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 // Every program defines both: its entry point, and the name its host window shows from the start, until
 // the program's main window has a caption (a box shown before that, or instead of it, is seen under it).
@@ -91,6 +92,13 @@ int main(int, char** argv) {
     auto frontend = plat::frontend::MakeSdlFrontend(settings->screen, settings->scale.value_or(0),
                                                     ProgramTitle(), settings->exitAfterFirstFrame, error);
     if (!frontend) return Refuse(error);
+    std::optional<plat::sys::Transcript> idleReport;
+    if (!settings->transcriptPath.empty()) {
+        auto opened = plat::sys::Transcript::open(settings->transcriptPath);
+        if (!opened) return Refuse(opened.error());
+        idleReport.emplace(std::move(*opened));
+        frontend->reportIdleTo(&*idleReport);
+    }
     plat::wm::Session session(settings->screen, *frontend);
     session.faultCheck = faultCheck;
     return RunProgram(session, start);

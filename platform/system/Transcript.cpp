@@ -135,6 +135,10 @@ void Transcript::text(std::string_view window, int x, int y, std::optional<Color
           Field("text", JsonString(text)));
 }
 
+void Transcript::idle() {
+    write("\"idle\"");
+}
+
 void Transcript::exit(int code) {
     write("\"exit\"" + Field("code", std::to_string(code)));
 }

@@ -10,6 +10,7 @@
 //   {"event":"help","file":"TJR.HLP","topic":23}    {"event":"help","file":"TJR.HLP","index":true}
 //   {"event":"text","window":"Tallyjar","x":8,"y":40,"fg":"#000000","bg":null,"text":" 12.50"}
 //   {"event":"fail","line":7,"reason":"..."}
+//   {"event":"idle"}                                (the real window: all drawn, waiting for input)
 //   {"event":"dialogerror","name":"DEPOSIT","caption":"Deposit","item":3,"id":201,"class":"Edti",
 //    "reason":"no such window class"}
 #pragma once
@@ -53,6 +54,8 @@ public:
     void text(std::string_view window, int x, int y, std::optional<Color> fg, std::optional<Color> bg,
               std::string_view text);
     void exit(int code);
+    // The real window has shown everything and waits for input: a driver of the window may look now.
+    void idle();
     void fail(int line, std::string_view reason);
 
 private:

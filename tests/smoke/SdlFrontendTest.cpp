@@ -8,12 +8,14 @@
 #include "platform/frontend/HostText.h"
 #include "platform/gfx/Font.h"
 #include "platform/system/SessionEnd.h"
+#include "platform/system/Transcript.h"
 #include "platform/wm/Session.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -376,6 +378,26 @@ TEST_F(SdlFrontendTest, WaitEndsWhenTheTimerIsDue) {
     frontend->waitForInput(sink, 30);
     EXPECT_GE(frontend->tickCount() - before, 30u);
     EXPECT_TRUE(sink.events.empty());
+}
+
+// A driver of the real window photographs it when the transcript says the program waits: one idle
+// event for each wait, written before the wait begins.
+TEST_F(SdlFrontendTest, EachWaitForInputWritesOneIdleEvent) {
+    auto frontend = open({320, 240}, 1);
+    ASSERT_TRUE(frontend);
+    std::FILE* out = std::tmpfile();
+    ASSERT_TRUE(out);
+    sys::Transcript transcript(out);
+    frontend->reportIdleTo(&transcript);
+    feed(*frontend, {});
+    feed(*frontend, {WindowEvent(SDL_WINDOWEVENT_CLOSE)});
+    frontend->reportIdleTo(nullptr);
+    feed(*frontend, {});
+    std::rewind(out);
+    std::string written(256, '\0');
+    written.resize(std::fread(written.data(), 1, written.size(), out));
+    std::fclose(out);
+    EXPECT_EQ(written, "{\"event\":\"idle\"}\n{\"event\":\"idle\"}\n");
 }
 
 // A signal that ends the session wakes a wait without a timeout, so that the message loop sees the
