@@ -5,6 +5,7 @@
 #include "store/DataFile.h"
 #include "store/DataFileCheck.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(!outcome.caption.empty() && !outcome.text.empty(), "a refused file has its message");
         return 0;
     }
-    fuzz::Require(tjr::CheckDataImage(*loaded) == 0, "a loaded image passes the checks");
+    fuzz::Require(tjr::CheckDataImage(*loaded, std::min(size, sizeof(tjr::DataImage))) == 0,
+                  "a loaded image passes the checks");
 
     fuzz::Require(tjr::WriteDataFile(io, *loaded, dateFormat).ok(), "a loaded image saves");
     fuzz::Require(io.file().size() == tjr::DataFileSize(loaded->header.accountCount),

@@ -14,8 +14,9 @@ class MemoryDataFileIo : public tjr::DataFileIo {
 public:
     explicit MemoryDataFileIo(std::span<const std::byte> file) : file_(file.begin(), file.end()) {}
 
-    int ReadWholeFile(std::string_view, std::span<std::byte> buffer) override {
-        std::copy_n(file_.begin(), std::min(file_.size(), buffer.size()), buffer.begin());
+    int ReadWholeFile(std::string_view, std::span<std::byte> buffer, std::size_t& length) override {
+        length = std::min(file_.size(), buffer.size());
+        std::copy_n(file_.begin(), length, buffer.begin());
         return 0;
     }
     int ReplaceFile(std::string_view, std::span<const std::byte> data, std::string_view) override {
