@@ -146,10 +146,14 @@ add_test(NAME tjr.print_session_end
 add_test(NAME tjr.confirmed_changes
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/confirmed-changes.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
           ${PROJECT_BINARY_DIR}/confirmed-changes-runs)
+# The dated copies of the data file over 35 days of runs on one family's file.
+add_test(NAME tjr.dated_backups
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/dated-backups.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
+          $<TARGET_FILE:tjr-export> ${PROJECT_BINARY_DIR}/dated-backups-runs)
 # A script that fails or ends while a box is open must end the process at once, not hang.
 set_tests_properties(tjr.session_end tjr.print_session_end tjr.script_ends_at_save_error_box
   tjr.script_fails_at_save_error_box tjr.empty_script_with_failing_save PROPERTIES TIMEOUT 60)
-set_tests_properties(tjr.session_end tjr.print_session_end tjr.confirmed_changes PROPERTIES LABELS ui)
+set_tests_properties(tjr.session_end tjr.print_session_end tjr.confirmed_changes tjr.dated_backups PROPERTIES LABELS ui)
 
 # UI scripts that drive the installer headless, each from a fresh distribution folder.
 file(GLOB install_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/install/*.tjs)
