@@ -22,6 +22,9 @@ struct Token {
     bool quoted = false;
 };
 
+// Below it, the control characters, which a quoted text writes as codes.
+constexpr int kFirstPrintable = 0x20;
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -43,6 +46,37 @@ std::string QuotedText(std::string_view line, std::size_t& pos) {
     }
 }
 
+// A control character as a code after a closing quote: `<13>`, from 0 to 31.
+char ControlCode(std::string_view line, std::size_t& pos) {
+    const std::size_t close = line.find('>', pos);
+    const std::string_view digits =
+        close == std::string_view::npos ? std::string_view() : line.substr(pos + 1, close - pos - 1);
+    int code = -1;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || code < 0 ||
+        code >= kFirstPrintable)
+        throw LineError{"a character code is written <N>, N from 0 to 31"};
+    pos = close + 1;
+    return static_cast<char>(code);
+}
+
+// Reads a text starting at its opening quote: quoted parts and control codes written one against the
+// other (`"one"<13><10>"two"`); leaves pos after the last of them, which a blank must follow.
+std::string QuotedTextWithCodes(std::string_view line, std::size_t& pos) {
+    std::string text;
+    while (pos < line.size() && !IsBlank(line[pos])) {
+        if (line[pos] == '"') {
+            ++pos;
+            text += QuotedText(line, pos);
+        } else if (line[pos] == '<') {
+            text += ControlCode(line, pos);
+        } else {
+            throw LineError{"a closing quote must be followed by a blank"};
+        }
+    }
+    return text;
+}
+
 // Splits a line into words and quoted texts; a '#' that starts a word begins a comment.
 std::vector<Token> Tokenize(std::string_view line) {
     std::vector<Token> tokens;
@@ -53,11 +87,8 @@ std::vector<Token> Tokenize(std::string_view line) {
         if (pos >= line.size() || line[pos] == '#') return tokens;
         Token token;
         if (line[pos] == '"') {
-            ++pos;
-            token.text = QuotedText(line, pos);
+            token.text = QuotedTextWithCodes(line, pos);
             token.quoted = true;
-            if (pos < line.size() && !IsBlank(line[pos]))
-                throw LineError{"a closing quote must be followed by a blank"};
         } else {
             const std::size_t start = pos;
             while (pos < line.size() && !IsBlank(line[pos])) {
@@ -355,6 +386,25 @@ sys::Result<Script> ParseScript(std::string_view text) {
         if (*action) script.push_back(ScriptLine{number, std::string(source), std::move(**action)});
     }
     return script;
+}
+
+std::string QuoteScriptText(std::string_view cp1252) {
+    std::string quoted = "\"";
+    bool open = true;
+    for (const char c : cp1252) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < kFirstPrintable) {
+            if (open) quoted += '"';
+            open = false;
+            quoted.append("<").append(std::to_string(byte)).append(">");
+            continue;
+        }
+        if (!open) quoted += '"';
+        open = true;
+        quoted += c == '"' ? std::string("\"\"") : sys::Cp1252ToUtf8(std::string_view(&c, 1));
+    }
+    if (open) quoted += '"';
+    return quoted;
 }
 
 sys::Result<Script> LoadScript(const std::string& path) {

@@ -6,8 +6,11 @@
 //   expect box "Error" "Amount too large."
 //
 // Texts go in double quotes; inside them every character stands for itself, backslash included, and a
-// doubled quote stands for one quote. Texts are turned into Windows-1252 here, so a character outside it
-// fails the line. A control ID is a plain number; only `click` also takes a quoted button text.
+// doubled quote stands for one quote. A control character, which a line cannot always hold as itself
+// (a newline, a carriage return at its end), is written as its code 0 to 31 in angle brackets after a
+// closing quote, against it: `type 101 "one"<13><10>"two"`, `""<10>` is a newline alone. Texts are
+// turned into Windows-1252 here, so a character outside it fails the line. A control ID is a plain
+// number; only `click` also takes a quoted button text.
 #pragma once
 
 #include "platform/api/Geometry.h"
@@ -210,6 +213,10 @@ sys::Result<std::optional<Action>> ParseAction(std::string_view line);
 
 // A whole script; the error names the first bad line ("line 7: unknown action 'clik'").
 sys::Result<Script> ParseScript(std::string_view text);
+
+// A Windows-1252 text written as a script's quoted text reads it back: in UTF-8, quotes doubled and
+// control characters as codes.
+std::string QuoteScriptText(std::string_view cp1252);
 
 // The largest script read: far beyond any test's, small enough to refuse a runaway file at once.
 inline constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;

@@ -107,6 +107,32 @@ TEST(ScriptTest, QuotedTextsKeepEveryCharacter) {
         EXPECT_EQ(Parsed(c.line), (Action{Type{1, c.text}})) << c.line;
 }
 
+TEST(ScriptTest, ControlCharactersAreWrittenAsCodesAfterAClosingQuote) {
+    const struct {
+        const char* line;
+        std::string text;
+    } cases[] = {
+        {R"(type 1 "one"<13><10>"two")", "one\r\ntwo"},
+        {R"(type 1 ""<10>)", "\n"},
+        {R"(type 1 "end"<13>)", "end\r"},
+        {R"(type 1 ""<0>""""<31>)", std::string("\0\"\x1F", 3)},
+        {R"(type 1 "<13>")", "<13>"}, // inside the quotes it is text
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Parsed(c.line), (Action{Type{1, c.text}})) << c.line;
+}
+
+TEST(ScriptTest, EveryWindows1252TextQuotesToALineThatReadsItBack) {
+    std::string every;
+    for (int byte = 0; byte < 256; ++byte)
+        every += static_cast<char>(byte);
+    for (const std::string& text : {every, std::string("\"\"\r"), std::string("\n"), std::string()}) {
+        const std::string line = "type 1 " + QuoteScriptText(text);
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(Parsed(line), (Action{Type{1, text}})) << line;
+    }
+}
+
 TEST(ScriptTest, BadLinesSayWhy) {
     const struct {
         const char* line;
@@ -120,6 +146,10 @@ TEST(ScriptTest, BadLinesSayWhy) {
         {"type 1 \"abc\"\"", "unterminated quote"},
         {"type 1 \"abc\"x", "closing quote"},
         {"type 1 ab\"c\"", "quote inside a word"},
+        {"type 1 \"a\"<32>", "a character code is written <N>, N from 0 to 31"},
+        {"type 1 \"a\"<13", "a character code is written"},
+        {"type 1 \"a\"<>", "a character code is written"},
+        {"type 1 \"a\"<13>x", "closing quote"},
         {"type 1 \"\u4E2D\"", "U+4E2D is not in Windows-1252"},
         {"expect drawn \"\xC3\"", "malformed UTF-8"},
         {"type 1 abc", "\"text\" must be in double quotes"},
