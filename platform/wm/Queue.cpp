@@ -15,7 +15,26 @@
 
 namespace plat::wm {
 
+namespace {
+bool IsMouseInput(MessageId id) {
+    return id == msg::LButtonDown || id == msg::LButtonUp || id == msg::LButtonDblClk || id == msg::MouseMove ||
+           id == msg::NcLButtonDown || id == msg::NcLButtonDblClk;
+}
+} // namespace
+
+// Mouse input is aimed when it comes in, but a press queued behind another may find its window's
+// top-level window disabled by then (the first press's click opened a modal dialog): like input that
+// comes in while it is disabled, it goes nowhere, so a double click on a button that opens a dialog
+// opens one.
+bool Session::aimedAtDisabledWindow(const Message& m) const {
+    if (!IsMouseInput(m.id)) return false;
+    WindowObject* w = find(m.window);
+    return w && !topLevelOf(*w).enabled();
+}
+
 bool Session::peekMessage(Message& m, bool remove) {
+    while (!queue_.empty() && aimedAtDisabledWindow(queue_.front()))
+        queue_.pop_front();
     if (!queue_.empty()) {
         m = queue_.front();
         if (remove) {

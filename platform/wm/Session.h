@@ -101,6 +101,7 @@ public:
     void postQuit(int code);
     bool getMessage(Message& m);
     bool peekMessage(Message& m, bool remove);
+    bool aimedAtDisabledWindow(const Message& m) const;
     LResult dispatch(const Message& m);
     LResult defaultProc(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2);
     const Message& currentMessage() const { return current_; }
