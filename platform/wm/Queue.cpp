@@ -17,8 +17,8 @@ namespace plat::wm {
 
 namespace {
 bool IsMouseInput(MessageId id) {
-    return id == msg::LButtonDown || id == msg::LButtonUp || id == msg::LButtonDblClk || id == msg::MouseMove ||
-           id == msg::NcLButtonDown || id == msg::NcLButtonDblClk;
+    return id == msg::LButtonDown || id == msg::LButtonUp || id == msg::LButtonDblClk ||
+           id == msg::MouseMove || id == msg::NcLButtonDown || id == msg::NcLButtonDblClk;
 }
 } // namespace
 
