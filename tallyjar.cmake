@@ -107,6 +107,20 @@ else()
                                  ${CMAKE_CURRENT_LIST_DIR}/tests/goals/bench/ReportBenchmark.cpp)
 endif()
 
+# The random run (tests/random/): tjr's own code on the headless platform, started again and again on one
+# family's file and driven by random actions, each step checked. Its tests (label `random`) run in the
+# sanitizer build only, one per fixed seed; scripts/random-run runs it longer.
+tallyjar_sources(random_run_sources tests/random)
+add_executable(random_run ${random_run_sources} ${CMAKE_CURRENT_LIST_DIR}/shell/ProgramMain.cpp)
+target_link_libraries(random_run PRIVATE tallyjar_screens)
+if(TJR_SANITIZE)
+  foreach(seed 1 2 3 4 5 6 7 8)
+    add_test(NAME random.seed${seed}
+             COMMAND random_run --seed ${seed} --runs 12 --steps 400 --out ${PROJECT_BINARY_DIR}/random-runs)
+    set_tests_properties(random.seed${seed} PROPERTIES LABELS random TIMEOUT 240)
+  endforeach()
+endif()
+
 # A small tool that writes data files for tests and for a first run.
 add_executable(make-data-file ${CMAKE_CURRENT_LIST_DIR}/tools/MakeDataFile.cpp ${CMAKE_CURRENT_LIST_DIR}/tools/DataFileDump.cpp)
 target_link_libraries(make-data-file PRIVATE tallyjar_common)

@@ -4,6 +4,7 @@
 #   golden  a picture compared with its reference picture (with `unit` or `ui` beside it)
 #   smoke   a program in a real window on a private X server
 #   journey a family's whole journey in real windows, step by step against the headless screen
+#   random  the random run: tjr driven by random actions over several runs, checked after every step
 
 # Makes `target` a gtest program: registers its tests as `unit`, started in the source folder (where
 # they read sources and reference pictures); a test named "...MatchesTheReferencePicture" is `golden`

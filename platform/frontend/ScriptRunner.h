@@ -29,11 +29,16 @@ public:
     // saves its data nor waits on a box that nobody answers. Tests that run a script in their own
     // process leave this off and catch wm::ProgramExit.
     void endProcessOnFailure() { endProcess_ = true; }
+    // A line added at the end, for a driver that makes the script as the program runs.
+    void append(script::ScriptLine line) { script_.push_back(std::move(line)); }
     // The program is idle: run lines until one gives it input.
     void onIdle(InputSink& sink);
     // The program ended with a code; returns the code the process ends with.
     int programEnded(int code);
     bool failed() const { return failed_; }
+    // The window the next action addresses: the program's topmost enabled window, or the platform's
+    // window that `window "Caption"` selected.
+    Wnd target() const;
 
     // SessionObserver.
     void textDrawn(Wnd window, std::string_view text, Point at, Color fg, std::optional<Color> bg) override;
@@ -63,7 +68,6 @@ private:
     Wnd topLevelByCaption(const std::string& caption);
     [[noreturn]] void fail(const std::string& reason);
 
-    Wnd target() const;
     bool isPlatformWindow(Wnd w) const;
     void leavePlatformWindow();
     Wnd control(const script::ControlRef& ref) const;
