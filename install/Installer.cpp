@@ -219,6 +219,7 @@ bool CopyInstallFile(std::string_view name) {
     plat::SetControlText(state.dialog, kStatusCopying, "Copying " + std::string(name));
     plat::SetControlText(state.dialog, kStatusTo, "to " + state.targetDir);
     plat::SetControlText(state.dialog, kStatusFilesLeft, state.filesLeftText);
+    plat::UpdateWindow(state.dialog); // the copy holds the message loop: the lines are shown before it
     plat::FileOpening source = plat::OpenForReading(PathIn(state.sourceDir, name));
     if (source.error != plat::FileError::None) return Fail(CopyFailure::Read, name);
     // The target takes the source's permissions, so that TJR.EXE can be started whether or not an icon
