@@ -352,6 +352,7 @@ PaintDC::PaintDC(Wnd w) : DeviceContext(DeviceOf(w), OriginOf(w), PaintClipOf(w)
     s.configureDC(*this, o);
     paintRect_ = o.invalid;
     erase_ = o.eraseNeeded;
+    s.paintingOver(o, o.invalid);
     s.validate(o, nullptr);
     if (erase_)
         s.send(w, msg::EraseBackground, reinterpret_cast<std::uintptr_t>(static_cast<DeviceContext*>(this)),
