@@ -59,13 +59,7 @@ protected:
             session().observer = nullptr;
             frontend_.setDriver([](frontend::InputSink&) { throw IdleWithoutInput(); }); // the runner goes
         }
-        std::string all;
-        std::rewind(file);
-        char buffer[512];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
-            all.append(buffer, n);
-        std::fclose(file);
-        return all;
+        return ReadAndClose(file);
     }
 
     Point staleOnScreen() { return ClientToScreen(window_, Stale); }
