@@ -36,19 +36,7 @@ gfx::Image Session::repaintedScreen() {
     SessionObserver* watching = std::exchange(observer, nullptr);
     const std::vector<std::pair<Wnd, Rect>> drawnOnce = drawnOnce_;
 
-    for (WindowObject* top : zOrder_) {
-        top->frameDirty = true;
-        invalidate(*top, nullptr, true);
-    }
-    for (int paints = 0; paints < MostPaints; ++paints) {
-        WindowObject* w = nextToPaint();
-        if (!w) break;
-        Message paint;
-        paint.window = w->handle;
-        paint.id = msg::Paint;
-        paint.time = current_.time; // the clock is not read: reading it moves it on
-        dispatch(paint);
-    }
+    paintEverythingAgain();
     gfx::Image screen = compose();
 
     drawnOnce_ = drawnOnce;
@@ -62,6 +50,22 @@ gfx::Image Session::repaintedScreen() {
         }
     }
     return screen;
+}
+
+void Session::paintEverythingAgain() {
+    for (WindowObject* top : zOrder_) {
+        top->frameDirty = true;
+        invalidate(*top, nullptr, true);
+    }
+    for (int paints = 0; paints < MostPaints; ++paints) {
+        WindowObject* w = nextToPaint();
+        if (!w) break;
+        Message paint;
+        paint.window = w->handle;
+        paint.id = msg::Paint;
+        paint.time = current_.time; // the clock is not read: reading it moves it on
+        dispatch(paint);
+    }
 }
 
 std::vector<Rect> Session::intendedDifferences() const {

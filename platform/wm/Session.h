@@ -181,6 +181,7 @@ private:
     friend class Dialogs;
     void queueInput(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2);
     WindowObject* nextToPaint(); // after drawing the frames that wait
+    void paintEverythingAgain(); // every window and frame, in the message loop's order
     bool nextPaint(Message& m);
     bool nextTimer(Message& m);
     void paintFrame(WindowObject& w);
