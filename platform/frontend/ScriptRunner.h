@@ -29,6 +29,10 @@ public:
     // saves its data nor waits on a box that nobody answers. Tests that run a script in their own
     // process leave this off and catch wm::ProgramExit.
     void endProcessOnFailure() { endProcess_ = true; }
+    // Each time the program is idle after an action, the screen must be what a full repaint of every
+    // window draws (Session::repaintedScreen), outside the intended differences; a difference fails the
+    // line that was run last, with both pictures written into `pictureFolder`.
+    void checkRepaints(std::string pictureFolder);
     // The program is idle: run lines until one gives it input.
     void onIdle(InputSink& sink);
     // The program ended with a code; returns the code the process ends with.
@@ -72,6 +76,7 @@ private:
     void dragByCaption(InputSink& sink, Wnd w, Point by);
     void pressKey(InputSink& sink, const script::KeyStroke& stroke);
     void startInput();
+    void checkRepaint();
 
     script::Script script_;
     std::size_t next_ = 0;
@@ -87,6 +92,7 @@ private:
     Wnd platformWindow_; // selected with `window "Caption"`
     bool failed_ = false;
     bool endProcess_ = false;
+    std::optional<std::string> repaintPictures_; // the folder; empty: no repaint check
 };
 
 } // namespace plat::frontend
