@@ -6,7 +6,7 @@
 #   - `tallyjar` on a private Xvfb makes the data folder, shows its window and ends when it is closed;
 #   - F1 in it shows the help installed beside the program;
 #   - the classic install from /usr/share/tallyjar/diskette copies its four files into C:\TJR and
-#     writes the Program Manager's launcher;
+#     writes the Program Manager's launcher, with the program's own icon;
 #   - removing the package (purged) leaves the family's data where it was.
 # lintian checks the package first. Nothing is installed on this machine: the root is a folder of its
 # own, its mounts live in a mount namespace of this script's, and both go when it ends.
@@ -107,6 +107,9 @@ for f in KIDSDATA.TJR TJR.EXE TJR.HLP README.TXT; do
 done
 launcher=$target/home/kid/.local/share/applications/progman-main-tallyjar.desktop
 [ -f "$launcher" ] || fail "the classic install wrote no launcher"
+grep -qx "Icon=/home/kid/.local/share/applications/progman-main-tallyjar.png" "$launcher" &&
+    cmp -s "${launcher%.desktop}.png" "$here/../../resources/pictures/_TJRICON.png" ||
+    fail "the classic install's launcher does not show the program's own icon: $(grep ^Icon= "$launcher")"
 
 # Removing the package leaves every family's data.
 cp "$data/KIDSDATA.TJR" "$work/kept.TJR"
