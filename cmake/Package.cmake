@@ -6,6 +6,8 @@
 #   share/tallyjar/diskette            install (programs belong under lib/; share/ points there)
 #   share/applications/tallyjar.desktop, share/icons/hicolor/*/apps/tallyjar.*   the desktop launcher
 #   share/doc/tallyjar/                copyright and changelog
+#   share/man/man1/tallyjar.1.gz       the launcher's manual page
+#   share/lintian/overrides/tallyjar   why lintian's one complaint does not apply
 set(package_sources ${PROJECT_SOURCE_DIR}/packaging)
 set(program_dir lib/tallyjar)
 
@@ -30,20 +32,21 @@ foreach(size 48 128 256)
 endforeach()
 install(FILES ${package_sources}/icons/tallyjar.svg DESTINATION share/icons/hicolor/scalable/apps)
 
-# Debian keeps a package's changelog compressed, with no time stamp in it, so that builds repeat.
-set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
-add_custom_command(OUTPUT ${changelog}
-  COMMAND gzip -n -9 -c ${package_sources}/changelog > ${changelog}
-  DEPENDS ${package_sources}/changelog)
-add_custom_target(package-changelog ALL DEPENDS ${changelog})
+# Debian keeps a package's changelog and manual pages compressed, with no time stamp inside, so that
+# builds repeat: the compressed copy of a file of packaging/, made by the target of the same name.
+function(package_gzipped name out)
+  set(output ${PROJECT_BINARY_DIR}/${name}.gz)
+  add_custom_command(OUTPUT ${output}
+    COMMAND gzip -n -9 -c ${package_sources}/${name} > ${output}
+    DEPENDS ${package_sources}/${name})
+  add_custom_target(package-${name} ALL DEPENDS ${output})
+  set(${out} ${output} PARENT_SCOPE)
+endfunction()
+package_gzipped(changelog changelog)
+package_gzipped(tallyjar.1 manual)
 install(FILES ${package_sources}/copyright ${changelog} DESTINATION share/doc/tallyjar)
-install(FILES ${package_sources}/lintian-overrides DESTINATION share/lintian/overrides RENAME tallyjar)
-set(manual ${PROJECT_BINARY_DIR}/tallyjar.1.gz)
-add_custom_command(OUTPUT ${manual}
-  COMMAND gzip -n -9 -c ${package_sources}/tallyjar.1 > ${manual}
-  DEPENDS ${package_sources}/tallyjar.1)
-add_custom_target(package-manual ALL DEPENDS ${manual})
 install(FILES ${manual} DESTINATION share/man/man1)
+install(FILES ${package_sources}/lintian-overrides DESTINATION share/lintian/overrides RENAME tallyjar)
 
 set(CPACK_PACKAGE_NAME tallyjar)
 set(CPACK_PACKAGE_VENDOR "Tallyjar developers")
@@ -68,4 +71,4 @@ include(CPack)
 
 # Everything the package holds that a build makes (cpack itself builds nothing).
 add_custom_target(package-files)
-add_dependencies(package-files tjr diskette package-changelog package-manual)
+add_dependencies(package-files tjr diskette package-changelog package-tallyjar.1)
