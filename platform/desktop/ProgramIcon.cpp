@@ -17,6 +17,22 @@ namespace {
 constexpr std::size_t MaxIconBytes = 1 << 20;
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
 
+// The PNG image at the start of the bytes, up to the end of its last chunk (IEND): a section may be
+// padded beyond it (a sanitizer's guard bytes, the linker's alignment). Nothing when it is no PNG.
+std::optional<std::string> PngAtStart(const std::string& bytes) {
+    if (!bytes.starts_with(PngSignature)) return std::nullopt;
+    std::size_t at = PngSignature.size();
+    while (bytes.size() - at >= 12) { // length, type and the check sum around the chunk's data
+        const auto* header = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        const std::size_t length =
+            std::size_t(header[0]) << 24 | header[1] << 16 | header[2] << 8 | header[3];
+        if (length > bytes.size() - at - 12) return std::nullopt;
+        at += 12 + length;
+        if (std::memcmp(header + 4, "IEND", 4) == 0) return bytes.substr(0, at);
+    }
+    return std::nullopt;
+}
+
 // Reads exactly `size` bytes at `offset`, all of them inside the file.
 bool ReadAt(int fd, std::uint64_t fileSize, std::uint64_t offset, void* out, std::size_t size) {
     if (offset > fileSize || size > fileSize - offset) return false;
@@ -51,8 +67,7 @@ std::optional<std::string> FindIconSection(int fd, std::uint64_t fileSize) {
         if (section.sh_type != SHT_PROGBITS || section.sh_size > MaxIconBytes) return std::nullopt;
         std::string image(section.sh_size, '\0');
         if (!ReadAt(fd, fileSize, section.sh_offset, image.data(), image.size())) return std::nullopt;
-        if (!image.starts_with(PngSignature)) return std::nullopt;
-        return image;
+        return PngAtStart(image);
     }
     return std::nullopt;
 }

@@ -11,8 +11,9 @@ namespace plat::desktop {
 
 inline constexpr const char* ProgramIconSection = ".program_icon";
 
-// The image's bytes; nothing when the file is not an ELF file in this machine's byte order, has no
-// such section, or the section holds no PNG image (or one larger than 1 MB).
+// The image's bytes, without what pads the section after it; nothing when the file is not an ELF file
+// in this machine's byte order, has no such section, or the section holds no whole PNG image (or is
+// larger than 1 MB).
 std::optional<std::string> ReadProgramIcon(const std::filesystem::path& program);
 
 } // namespace plat::desktop

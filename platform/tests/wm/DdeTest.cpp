@@ -1,7 +1,7 @@
 // Global atoms and memory, Program Manager's command syntax, desktop launchers, and whole DDE
 // conversations with the screen's Program Manager as the installer holds them.
 #include "DesktopFixture.h"
-#include "MinimalElf.h"
+#include "ProgramIconFiles.h"
 
 #include "platform/api/Atoms.h"
 #include "platform/api/Dde.h"
@@ -334,7 +334,7 @@ TEST_F(ProgramManagerTest, TheLauncherTakesTheIconBesideThenTheProgramsOwn) {
     EXPECT_EQ(iconAfterAddItem(), "application-x-executable") << "a script carries no icon";
     EXPECT_FALSE(fs::exists(written));
 
-    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "picture";
+    const std::string png = TinyPng();
     folder_.write("drive-c/tjr/tjr.exe", MinimalElf(".program_icon", png));
     EXPECT_EQ(iconAfterAddItem(), written.string());
     EXPECT_EQ(ReadFile(written), png);

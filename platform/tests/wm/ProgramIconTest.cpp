@@ -1,5 +1,5 @@
 // A program's own icon, read from the section of its program file.
-#include "MinimalElf.h"
+#include "ProgramIconFiles.h"
 
 #include "platform/desktop/ProgramIcon.h"
 #include "platform/tests/support/ScratchFolder.h"
@@ -11,11 +11,15 @@ namespace {
 
 using desktop::ReadProgramIcon;
 
-const std::string Png = std::string("\x89PNG\r\n\x1a\n", 8) + "the rest of the picture";
+const std::string Png = TinyPng();
 
+// The image up to its end chunk, without what pads the section after it.
 TEST(ProgramIconTest, TheIconSectionsImageIsRead) {
     ScratchFolder folder;
     EXPECT_EQ(ReadProgramIcon(folder.write("prog", MinimalElf(".program_icon", Png))), Png);
+    EXPECT_EQ(
+        ReadProgramIcon(folder.write("padded", MinimalElf(".program_icon", Png + std::string(70, '\0')))),
+        Png);
 }
 
 TEST(ProgramIconTest, AFileWithoutAnIconGivesNone) {
@@ -26,6 +30,9 @@ TEST(ProgramIconTest, AFileWithoutAnIconGivesNone) {
     const std::filesystem::path files[] = {
         folder.write("other", MinimalElf(".other_icon", Png)),
         folder.write("text", MinimalElf(".program_icon", "GIF89a, not a PNG")),
+        folder.write("endless", MinimalElf(".program_icon", Png.substr(0, Png.size() - 12))),
+        folder.write("long", MinimalElf(".program_icon",
+                                        Png.substr(0, 8) + PngChunk("IHDR", "x").replace(3, 1, "\x40"))),
         folder.write("order",
                      MinimalElf(".program_icon", Png,
                                 std::endian::native == std::endian::little ? ELFDATA2MSB : ELFDATA2LSB)),

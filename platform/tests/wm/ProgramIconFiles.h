@@ -1,8 +1,9 @@
-// The least ELF file a reader of section headers accepts: a 64-bit header, a string table and one more
-// section, `name`, holding `content`, in this machine's byte order unless another is asked for.
+// Program files with icons for the tests of reading them: the least ELF file and the least PNG image
+// that the reader takes.
 #pragma once
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <elf.h>
 #include <string>
@@ -10,6 +11,21 @@
 
 namespace plat::testing {
 
+// A PNG chunk: its length, type, data and a check sum (which the reader leaves to the image's decoder).
+inline std::string PngChunk(std::string_view type, std::string_view data) {
+    const auto length = std::uint32_t(data.size());
+    const char bytes[] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
+    return std::string(bytes, 4) + std::string(type) + std::string(data) + "CRC!";
+}
+
+// A PNG's signature, a header chunk and the end chunk.
+inline std::string TinyPng() {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", std::string(13, '\1')) +
+           PngChunk("IEND", "");
+}
+
+// A 64-bit header, a string table and one more section, `name`, holding `content`, in this machine's
+// byte order unless another is asked for.
 inline std::string
 MinimalElf(std::string_view name, std::string_view content,
            unsigned char order = std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB) {
