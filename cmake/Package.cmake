@@ -1,6 +1,7 @@
 # What `cmake --install` puts under its prefix, and the Debian package that `cpack -G DEB` makes of it
 # in a Release build (README, "The Debian package"):
 #   bin/tallyjar                       the launcher: Tallyjar on the user's own data folder
+#   bin/tjr-export                     the export tool, when the project has one
 #   lib/tallyjar/tjr, TJR.HLP          the program with its help beside it, where it looks for it
 #   lib/tallyjar/diskette/             the distribution folder, for a family that wants the classic
 #   share/tallyjar/diskette            install (programs belong under lib/; share/ points there)
@@ -72,3 +73,8 @@ include(CPack)
 # Everything the package holds that a build makes (cpack itself builds nothing).
 add_custom_target(package-files)
 add_dependencies(package-files tjr diskette package-changelog package-tallyjar.1)
+# The export tool, once the project has one.
+if(TARGET tjr-export)
+  install(TARGETS tjr-export RUNTIME DESTINATION bin)
+  add_dependencies(package-files tjr-export)
+endif()
