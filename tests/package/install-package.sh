@@ -39,7 +39,9 @@ work=$(mktemp -d /tmp/tallyjar-package-test.XXXXXX)
 target=$work/root
 xvfb=""
 program=""
+# Every step of it runs, whatever the one before did (a program that has ended already, say).
 cleanup() {
+    set +e
     [ -n "$program" ] && kill "$program" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     umount -R "$target/tmp/.X11-unix" "$target/proc" 2>/dev/null
