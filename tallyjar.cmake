@@ -32,6 +32,9 @@ target_link_libraries(tallyjar_screens PUBLIC tallyjar_common tallyjar_pictures)
 add_executable(tjr ${CMAKE_CURRENT_LIST_DIR}/shell/ProgramMain.cpp)
 target_link_libraries(tjr PRIVATE platform_main tallyjar_screens)
 set_target_properties(tjr PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+# Its icon in the program file, where the Program Manager finds it for the launcher the installer asks for.
+include(${CMAKE_CURRENT_LIST_DIR}/cmake/EmbedFiles.cmake)
+embed_program_icon(tjr ${CMAKE_CURRENT_LIST_DIR}/resources/pictures/_TJRICON.png)
 # The C++ runtime is linked in: only the parts the program uses are then mapped and relocated, which
 # takes about 0.8 MB off its resident memory at start-up. Sanitizer builds keep the shared runtime,
 # which the sanitizers' own runtime expects.

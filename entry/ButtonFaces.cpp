@@ -30,12 +30,14 @@ void DrawPressedShadow(plat::DeviceContext& dc, int l, int t, int r, int b) {
 
 } // namespace
 
+// A full redraw always draws the face the button is in, focused or not: the button that opened a dialog
+// keeps the focus when it closes, and its repaint must not leave it blank.
 ButtonFace FaceFor(const plat::DrawItemInfo& request) {
     const bool focus = request.state & plat::drawstate::Focus;
     const bool pressed = request.state & plat::drawstate::Selected;
-    if (request.action == plat::drawaction::DrawEntire && !focus && !pressed) return ButtonFace::Raised;
-    if (request.action == plat::drawaction::Select && focus)
-        return pressed ? ButtonFace::Pressed : ButtonFace::Raised;
+    const ButtonFace current = pressed ? ButtonFace::Pressed : ButtonFace::Raised;
+    if (request.action == plat::drawaction::DrawEntire) return current;
+    if (request.action == plat::drawaction::Select && focus) return current;
     return ButtonFace::None;
 }
 

@@ -8,7 +8,7 @@
 namespace tjr {
 
 enum class ButtonFace {
-    None, // the request is left unanswered: focus changes and a full redraw of a focused button
+    None, // the request is left unanswered: focus changes, and selection changes without the focus
     Raised,
     Pressed
 };

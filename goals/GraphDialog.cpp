@@ -25,7 +25,9 @@ namespace {
 using namespace graph;
 
 constexpr int kGraphHelpTopic = 34;
-constexpr int kListCells = 20;
+// A week's line is a 9-character date and a 10-character amount; the list is fitted to 20 cells, one more
+// than the characters it is given.
+constexpr int kLineChars = 19;
 
 std::string WeekLine(int week) {
     const ShortDate date = WeekDate(program.today, week);
@@ -55,7 +57,7 @@ GraphLayout OpeningLayout() {
 
 void Open(plat::Wnd dialog) {
     plat::SetWindowText(dialog, workingCopy.name.view());
-    FitControlToText(kList, FitAlignment::LeftKept, kListCells, 0);
+    FitControlToText(kList, FitAlignment::LeftKept, kLineChars, 0);
     FillWeekList(dialog);
     plat::ShowWindow(plat::GetControl(dialog, kDrawingArea), plat::Show::Hide);
     plat::ShowWindow(plat::GetControl(dialog, kList), plat::Show::Hide);

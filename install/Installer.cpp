@@ -240,6 +240,7 @@ bool CopyInstallFile(std::string_view name) {
     plat::SetControlText(state.dialog, kStatusCopying, "Copying " + std::string(name));
     plat::SetControlText(state.dialog, kStatusTo, "to " + state.targetDir);
     plat::SetControlText(state.dialog, kStatusFilesLeft, state.filesLeftText);
+    plat::UpdateWindow(state.dialog); // the copy holds the message loop: the lines are shown before it
     const std::string sourcePath = PathIn(state.sourceDir, name);
     plat::FileOpening source = plat::OpenForReading(sourcePath);
     if (source.error != plat::FileError::None) return Fail(CopyFailure::Read, name);

@@ -20,6 +20,7 @@
 #include "values/DateText.h"
 #include "values/TrimSpaces.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tjr {
@@ -42,11 +43,18 @@ void DrawDiagnostics(plat::DeviceContext& dc) {
     plat::ProcessorInfo cpu = plat::HostProcessorInfo();
     std::string processor = cpu.cpu286 ? "286" : cpu.cpu386 ? "386" : cpu.cpu486 ? "486" : "Other";
     std::string hostMode = cpu.enhancedMode ? "Enhanced" : cpu.standardMode ? "Standard" : "Not Enh/Std";
-    dc.textOut(cw, ch,
-               "Display = " + std::to_string(program.metrics.screenWidth) + "x" +
-                   std::to_string(program.metrics.screenHeight));
-    dc.textOut(cw, 2 * ch, "CPU = " + processor);
-    dc.textOut(cw, 3 * ch, "Mode = " + hostMode);
+    const std::string lines[] = {"Display = " + std::to_string(program.metrics.screenWidth) + "x" +
+                                     std::to_string(program.metrics.screenHeight),
+                                 "CPU = " + processor, "Mode = " + hostMode};
+    int widest = 0;
+    int y = ch;
+    for (const std::string& line : lines) {
+        dc.textOut(cw, y, line);
+        widest = std::max(widest, dc.textExtent(line).width);
+        y += ch;
+    }
+    // Only the paint after Ctrl+Home draws them; the next paint does not.
+    plat::MarkDrawnOnce(program.mainWindow, {cw, ch, cw + widest, y - ch + dc.textMetrics().height});
 }
 
 } // namespace

@@ -62,7 +62,6 @@ void ShowStoredEntry(int row) {
     KeepSelectionVisible();
     PaintRegisterRows();
     MarkSelection(true);
-    SaveConfirmedChange();
 }
 
 // A new deposit or withdrawal, or the change of the entry at selectedRow.
@@ -99,8 +98,11 @@ public:
 
 void RunTransactionDialog() {
     TransactionPart part;
-    RunEntryEditor(part);
+    const DialogResult result = RunEntryEditor(part);
     SetCurrentWindow(program.mainWindow);
+    // Saved once the dialog has gone and the register shows the new balance, so that a failing save's
+    // box stands over the register as a full repaint draws it.
+    if (result == DialogResult::Ok) SaveConfirmedChange();
 }
 
 } // namespace tjr

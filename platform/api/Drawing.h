@@ -3,8 +3,9 @@
 // A device context keeps the drawing state (pen, brush, font, text colours, alignment, current position,
 // origin and clip) and turns every call into a few primitives of the device behind it (a framebuffer or a
 // PDF page). Pixel rules: a line from A to B draws A but not B; a rectangle covers up to right-1 and
-// bottom-1, its corners normalised first; text is drawn with its top-left at the given point unless the
-// alignment says otherwise. Program texts are Windows-1252 bytes.
+// bottom-1, its corners normalised first, and with the null pen only up to right-2 and bottom-2; text is
+// drawn with its top-left at the given point unless the alignment says otherwise. Program texts are
+// Windows-1252 bytes.
 #pragma once
 
 #include "platform/api/Color.h"

@@ -135,6 +135,9 @@ const Message& CurrentMessage();
 void InvalidateRect(Wnd w, const Rect* rect, bool erase); // null rect: the whole client area
 void ValidateRect(Wnd w, const Rect* rect);
 void UpdateWindow(Wnd w); // paints at once when anything is invalid
+// A picture in the client area that only the paint drawing it shows (a one-time notice): the repaint
+// check of UI scripts leaves it out until the window paints over it again.
+void MarkDrawnOnce(Wnd w, const Rect& clientArea);
 
 // Paints between a begin and an end: clipped to the invalid region, which it validates.
 class PaintDC : public DeviceContext {

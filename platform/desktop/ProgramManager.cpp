@@ -8,6 +8,7 @@
 #include "platform/desktop/HostNames.h"
 #include "platform/desktop/PlatformWindow.h"
 #include "platform/desktop/ProgmanCommands.h"
+#include "platform/desktop/ProgramIcon.h"
 #include "platform/desktop/TextCase.h"
 #include "platform/system/Context.h"
 #include "platform/system/Cp1252.h"
@@ -56,13 +57,13 @@ std::optional<std::string> ReadCommandBlock(GlobalHandle block) {
     return text;
 }
 
-// The icon beside the program: an image of the same stem, else the icon theme's generic program.
-std::string IconFor(const fs::path& program) {
+// An image beside the program, of the same stem.
+std::optional<std::string> IconBeside(const fs::path& program) {
     for (const char* extension : {".png", ".svg", ".xpm"}) {
         std::string name = program.stem().string() + extension;
         if (auto found = FindEntryIgnoringCase(program.parent_path(), name)) return found->string();
     }
-    return FallbackIcon;
+    return std::nullopt;
 }
 
 // Whoever may read the program may run it. A link is left alone: opened without following it, it
@@ -85,12 +86,24 @@ bool AddItem(ProgmanState& s, const AddItemCommand& item) {
     std::error_code ec;
     if (!found || !fs::is_regular_file(*found, ec)) return false;
     const fs::path& program = *found;
+    const fs::path folder = s.host.applicationsFolder ? s.host.applicationsFolder() : std::string();
+    if (folder.empty()) return false;
     DesktopEntry entry{sys::Cp1252ToUtf8(item.title), program.string(), program.parent_path().string(),
-                       IconFor(program), sys::Cp1252ToUtf8(s.group)};
+                       FallbackIcon, sys::Cp1252ToUtf8(s.group)};
+    const std::string fileName = DesktopFileName(entry.group, entry.name);
+    // The icon: an image beside the program, else the program's own, written out beside the launcher,
+    // else the icon theme's generic program.
+    const fs::path iconName = fs::path(fileName).replace_extension(".png");
+    std::optional<std::string> ownIcon;
+    if (std::optional<std::string> beside = IconBeside(program)) {
+        entry.icon = *beside;
+    } else if ((ownIcon = ReadProgramIcon(program))) {
+        entry.icon = (folder / iconName).string();
+    }
     std::optional<std::string> text = FormatDesktopEntry(entry);
-    std::string folder = s.host.applicationsFolder ? s.host.applicationsFolder() : std::string();
-    if (!text || folder.empty()) return false;
-    if (!WriteDesktopFile(folder, DesktopFileName(entry.group, entry.name), *text)) return false;
+    if (!text) return false;
+    if (ownIcon && !WriteDesktopFile(folder, iconName.string(), *ownIcon)) return false;
+    if (!WriteDesktopFile(folder, fileName, *text)) return false;
     MakeExecutable(program);
     return true;
 }

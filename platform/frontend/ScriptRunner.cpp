@@ -7,6 +7,7 @@
 #include "platform/controls/Mnemonic.h"
 #include "platform/frontend/EditClickActions.h"
 #include "platform/frontend/ListScrollActions.h"
+#include "platform/gfx/ImageCompare.h"
 #include "platform/gfx/Png.h"
 #include "platform/system/SessionEnd.h"
 #include "platform/wm/Frame.h"
@@ -76,7 +77,27 @@ void ScriptRunner::fail(const std::string& reason) {
     throw wm::ProgramExit{ScriptFailedExitCode};
 }
 
+void ScriptRunner::checkRepaints(std::string pictureFolder) {
+    repaintPictures_ = std::move(pictureFolder);
+}
+
+void ScriptRunner::checkRepaint() {
+    const gfx::Image live = session_->compose();
+    const gfx::Image repainted = session_->repaintedScreen();
+    const Rect differs = gfx::differingArea(live, repainted, live.bounds(), session_->intendedDifferences());
+    if (differs.isEmpty()) return;
+    const std::string base = *repaintPictures_ + "/repaint-line-" + std::to_string(currentLine_);
+    std::string error;
+    if (!gfx::writePng(base + ".screen.png", live, error) ||
+        !gfx::writePng(base + ".repainted.png", repainted, error))
+        fail(error);
+    fail("the screen differs from a full repaint in (" + std::to_string(differs.left) + ", " +
+         std::to_string(differs.top) + ")-(" + std::to_string(differs.right) + ", " +
+         std::to_string(differs.bottom) + "): " + base + ".screen.png against " + base + ".repainted.png");
+}
+
 void ScriptRunner::onIdle(InputSink& sink) {
+    if (repaintPictures_ && !sys::EndRequested()) checkRepaint();
     for (;;) {
         if (sys::EndRequested()) return; // the session's ending drives the program from now on
         if (next_ >= script_.size()) break;

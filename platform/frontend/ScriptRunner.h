@@ -31,6 +31,10 @@ public:
     void endProcessOnFailure() { endProcess_ = true; }
     // A line added at the end, for a driver that makes the script as the program runs.
     void append(script::ScriptLine line) { script_.push_back(std::move(line)); }
+    // Each time the program is idle after an action, the screen must be what a full repaint of every
+    // window draws (Session::repaintedScreen), outside the intended differences; a difference fails the
+    // line that was run last, with both pictures written into `pictureFolder`.
+    void checkRepaints(std::string pictureFolder);
     // The program is idle: run lines until one gives it input.
     void onIdle(InputSink& sink);
     // The program ended with a code; returns the code the process ends with.
@@ -76,6 +80,7 @@ private:
     void dragByCaption(InputSink& sink, Wnd w, Point by);
     void pressKey(InputSink& sink, const script::KeyStroke& stroke);
     void startInput();
+    void checkRepaint();
 
     script::Script script_;
     std::size_t next_ = 0;
@@ -91,6 +96,7 @@ private:
     Wnd platformWindow_; // selected with `window "Caption"`
     bool failed_ = false;
     bool endProcess_ = false;
+    std::optional<std::string> repaintPictures_; // the folder; empty: no repaint check
 };
 
 } // namespace plat::frontend

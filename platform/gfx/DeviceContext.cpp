@@ -76,11 +76,14 @@ void DeviceContext::frame(const Rect& r, Color c) {
     if (r.width() > 1) device_.fillRect({r.right - 1, r.top + 1, r.right, r.bottom - 1}, c, clip_);
 }
 
+// With the null pen the rectangle is one pixel smaller in width and in height: the fill stops where the
+// outline's right and bottom edges would have been.
 void DeviceContext::rectangle(int left, int top, int right, int bottom) {
     const Rect r = toDevice(Rect{left, top, right, bottom}.normalized());
     const bool outlined = pen_.style != PenStyle::Null;
     if (brush_.style != BrushStyle::Hollow)
-        device_.fillRect(outlined ? r.inflated(-1, -1) : r, brush_.color, clip_);
+        device_.fillRect(outlined ? r.inflated(-1, -1) : Rect{r.left, r.top, r.right - 1, r.bottom - 1},
+                         brush_.color, clip_);
     if (outlined) frame(r, pen_.color);
 }
 

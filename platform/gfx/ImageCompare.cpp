@@ -1,6 +1,7 @@
 #include "platform/gfx/ImageCompare.h"
 #include "platform/gfx/Png.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -64,6 +65,21 @@ ImageComparison compareImages(const Image& expected, const Image& actual) {
         }
     }
     return result;
+}
+
+Rect differingArea(const Image& a, const Image& b, const Rect& area, const std::vector<Rect>& ignored) {
+    const Rect inside = area.intersected(a.bounds()).intersected(b.bounds());
+    Rect found;
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        for (int x = inside.left; x < inside.right; ++x) {
+            if (a.at(x, y) == b.at(x, y)) continue;
+            const Point p{x, y};
+            if (std::any_of(ignored.begin(), ignored.end(), [p](const Rect& r) { return r.contains(p); }))
+                continue;
+            found = found.united(Rect{x, y, x + 1, y + 1});
+        }
+    }
+    return found;
 }
 
 GoldenResult checkGolden(const Image& actual, const std::string& referencePath, GoldenMode mode) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plat::gfx {
 
@@ -24,6 +25,10 @@ struct ImageComparison {
 };
 
 ImageComparison compareImages(const Image& expected, const Image& actual);
+
+// The smallest rectangle holding every pixel of `area` in which two images of one size differ, the
+// pixels of `ignored` left out; an empty rectangle when none differs.
+Rect differingArea(const Image& a, const Image& b, const Rect& area, const std::vector<Rect>& ignored = {});
 
 struct GoldenResult {
     bool passed = false;

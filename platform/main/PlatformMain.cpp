@@ -37,6 +37,12 @@ std::string ProgramName(const char* argv0) {
     return argv0 ? std::filesystem::path(argv0).filename().string() : std::string();
 }
 
+// The repaint check's pictures go beside the transcript, or into the current folder without one.
+std::string PictureFolder(const std::string& transcriptPath) {
+    const std::filesystem::path folder = std::filesystem::path(transcriptPath).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
 int RunProgram(plat::wm::Session& session, const plat::StartInfo& start) {
     try {
         int code = ProgramMain(start);
@@ -82,6 +88,7 @@ int main(int, char** argv) {
             session.faultCheck = faultCheck;
             runner.attach(session);
             runner.endProcessOnFailure();
+            if (settings->repaintCheck) runner.checkRepaints(PictureFolder(settings->transcriptPath));
             code = RunProgram(session, start);
             session.observer = nullptr;
         }

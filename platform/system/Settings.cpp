@@ -122,7 +122,8 @@ std::optional<Error> ReadSwitch(const EnvLookup& lookup, const char* name, bool&
 std::optional<Error> ReadSwitches(const EnvLookup& lookup, Settings& settings) {
     if (auto error = ReadSwitch(lookup, "TJR_EXIT_AFTER_FIRST_FRAME", settings.exitAfterFirstFrame))
         return error;
-    return ReadSwitch(lookup, "TJR_UPDATE_GOLDEN", settings.updateGolden);
+    if (auto error = ReadSwitch(lookup, "TJR_UPDATE_GOLDEN", settings.updateGolden)) return error;
+    return ReadSwitch(lookup, "TJR_REPAINT_CHECK", settings.repaintCheck);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ struct Settings {
     FaultPlan faults;           // TJR_FAULTS
     bool exitAfterFirstFrame = false; // TJR_EXIT_AFTER_FIRST_FRAME=1: the real window closes once shown
     bool updateGolden = false;        // TJR_UPDATE_GOLDEN=1: reference pictures are written, not checked
+    bool repaintCheck = false;        // TJR_REPAINT_CHECK=1: a UI script's screen is compared with a full
+                                      // repaint after every action
 
     bool headless() const { return !scriptPath.empty(); }
 };

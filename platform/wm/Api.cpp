@@ -204,6 +204,9 @@ void ValidateRect(Wnd w, const Rect* rect) {
 void UpdateWindow(Wnd w) {
     if (WindowObject* o = Find(w)) S().updateWindow(*o);
 }
+void MarkDrawnOnce(Wnd w, const Rect& clientArea) {
+    if (WindowObject* o = Find(w)) S().markDrawnOnce(*o, clientArea);
+}
 
 Wnd SetFocus(Wnd w) {
     return S().setFocus(w);

@@ -14,7 +14,6 @@ namespace {
 // Each arrow press moves the outline this many pixels: a step small enough to place a window with care
 // and large enough to cross the screen in a few dozen presses.
 constexpr int KeyboardStep = 8;
-constexpr int OutlineThickness = 2;
 
 class MoveLoop {
 public:
@@ -160,7 +159,7 @@ void TrackMoveFromKeyboard(Session& s, WindowObject& w) {
 // A dotted frame that darkens light pixels and lightens dark ones, every other pixel: it reads as a
 // gray outline over whatever lies below, as the classic desktop's inverted frame did.
 void DrawMoveOutline(gfx::Image& band, const Rect& frame) {
-    Rect inner = frame.inflated(-OutlineThickness, -OutlineThickness);
+    Rect inner = frame.inflated(-MoveOutlineThickness, -MoveOutlineThickness);
     Rect visible = frame.intersected(Rect{0, 0, band.width(), band.height()});
     for (int y = visible.top; y < visible.bottom; ++y) {
         std::uint32_t* row = band.row(y);

@@ -27,7 +27,9 @@ void TrackMoveFromMouse(Session& s, WindowObject& w, Point grab);
 // window there, Escape leaves it where it was.
 void TrackMoveFromKeyboard(Session& s, WindowObject& w);
 
-// Draws the outline of `frame` (band coordinates) into a band of the screen.
+// Draws the outline of `frame` (band coordinates) into a band of the screen: a band this thick along its
+// edges.
+inline constexpr int MoveOutlineThickness = 2;
 void DrawMoveOutline(gfx::Image& band, const Rect& frame);
 
 } // namespace plat::wm

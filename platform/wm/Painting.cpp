@@ -81,8 +81,10 @@ void Session::invalidate(WindowObject& w, const Rect* rect, bool erase) {
     if (area.isEmpty()) return;
     w.invalid = w.invalid.united(area);
     w.eraseNeeded = w.eraseNeeded || erase;
+    // The invalid area is one rectangle, so the parent's paint may cover more than `area`: every child
+    // under the whole of it repaints, or the parent's erase would be left over its pixels.
     for (WindowObject* c : w.children) {
-        Rect inChild = area.offset(-c->rect.left, -c->rect.top);
+        Rect inChild = w.invalid.offset(-c->rect.left, -c->rect.top);
         Rect childClient = clientRectInWindow(*c);
         inChild = inChild.offset(-childClient.left, -childClient.top);
         if (c->visible()) invalidate(*c, &inChild, erase);
@@ -350,6 +352,7 @@ PaintDC::PaintDC(Wnd w) : DeviceContext(DeviceOf(w), OriginOf(w), PaintClipOf(w)
     s.configureDC(*this, o);
     paintRect_ = o.invalid;
     erase_ = o.eraseNeeded;
+    s.paintingOver(o, o.invalid);
     s.validate(o, nullptr);
     if (erase_)
         s.send(w, msg::EraseBackground, reinterpret_cast<std::uintptr_t>(static_cast<DeviceContext*>(this)),

@@ -104,19 +104,23 @@ WindowObject* FirstInvalid(Session& s, WindowObject& w) {
 }
 } // namespace
 
-bool Session::nextPaint(Message& m) {
+WindowObject* Session::nextToPaint() {
     drawFrames();
     // Windows lower in the z-order first, and a parent before its children.
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
-        if (WindowObject* w = FirstInvalid(*this, **it)) {
-            m = Message{};
-            m.window = w->handle;
-            m.id = msg::Paint;
-            m.time = tickCount();
-            return true;
-        }
+        if (WindowObject* w = FirstInvalid(*this, **it)) return w;
     }
-    return false;
+    return nullptr;
+}
+
+bool Session::nextPaint(Message& m) {
+    WindowObject* w = nextToPaint();
+    if (!w) return false;
+    m = Message{};
+    m.window = w->handle;
+    m.id = msg::Paint;
+    m.time = tickCount();
+    return true;
 }
 
 bool Session::nextTimer(Message& m) {

@@ -122,6 +122,17 @@ public:
     // The outline a window being moved shows over the screen; none when empty.
     void showMoveOutline(std::optional<Rect> outline) { moveOutline_ = outline; }
 
+    // The repaint check of UI scripts (RepaintCheck.cpp). The screen as every window's own paint draws it
+    // from scratch, into images of its own; the live screen, the windows' states and the transcript stay
+    // as they were.
+    gfx::Image repaintedScreen();
+    // Where the live screen may differ from a full repaint on purpose (screen coordinates).
+    std::vector<Rect> intendedDifferences() const;
+    // A picture of a window's client area that only this paint draws; left out of the check until the
+    // window paints over it again.
+    void markDrawnOnce(WindowObject& w, const Rect& clientArea);
+    void paintingOver(const WindowObject& w, const Rect& clientArea);
+
     // Focus and activation.
     Wnd setFocus(Wnd w);
     Wnd focus() const { return focus_; }
@@ -170,6 +181,8 @@ public:
 private:
     friend class Dialogs;
     void queueInput(Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2);
+    WindowObject* nextToPaint(); // after drawing the frames that wait
+    void paintEverythingAgain(); // every window and frame, in the message loop's order
     bool nextPaint(Message& m);
     bool nextTimer(Message& m);
     void paintFrame(WindowObject& w);
@@ -206,6 +219,7 @@ private:
     bool lastClickWasDouble_ = false;
     bool nonClientButtonDown_ = false;
     std::optional<Rect> moveOutline_;
+    std::vector<std::pair<Wnd, Rect>> drawnOnce_; // in client coordinates of the window
 };
 
 } // namespace plat::wm

@@ -8,9 +8,9 @@
 namespace tjr {
 namespace {
 
-// Which owner-draw requests get a face: a plain full draw, and a selection change with the focus
-// (pressed or released); focus changes and a full draw of a focused button are left alone.
-TEST(FaceFor, AnswersOnlyPlainFullDrawsAndSelectionChangesWithTheFocus) {
+// Which owner-draw requests get a face: every full draw, and a selection change with the focus
+// (pressed or released); focus changes are left alone.
+TEST(FaceFor, AnswersFullDrawsAndSelectionChangesWithTheFocus) {
     namespace action = plat::drawaction;
     namespace state = plat::drawstate;
     struct Case {
@@ -19,8 +19,9 @@ TEST(FaceFor, AnswersOnlyPlainFullDrawsAndSelectionChangesWithTheFocus) {
         ButtonFace face;
     } cases[] = {
         {action::DrawEntire, 0, ButtonFace::Raised},
-        {action::DrawEntire, state::Focus, ButtonFace::None},
-        {action::DrawEntire, state::Selected, ButtonFace::None},
+        {action::DrawEntire, state::Focus, ButtonFace::Raised},
+        {action::DrawEntire, state::Selected, ButtonFace::Pressed},
+        {action::DrawEntire, state::Focus | state::Selected, ButtonFace::Pressed},
         {action::Select, state::Focus, ButtonFace::Raised},
         {action::Select, state::Focus | state::Selected, ButtonFace::Pressed},
         {action::Select, state::Selected, ButtonFace::None},

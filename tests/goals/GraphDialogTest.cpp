@@ -93,7 +93,7 @@ TEST_F(GraphDialogTest, OpensWithTheAccountsNameAndItsWeeks) {
         EXPECT_TRUE(plat::IsWindowVisible(plat::GetControl(dialog, kList))) << "shown by the paint";
         EXPECT_FALSE(plat::IsWindowVisible(plat::GetControl(dialog, kDrawingArea)));
         const plat::Rect list = plat::GetWindowRect(plat::GetControl(dialog, kList));
-        EXPECT_EQ(list.width(), 21 * program.metrics.fixedMaxCharWidth + program.metrics.scrollBarWidth);
+        EXPECT_EQ(list.width(), 20 * program.metrics.fixedMaxCharWidth + program.metrics.scrollBarWidth);
         // Selecting another line changes nothing.
         plat::ListSetCurSel(dialog, kList, 5);
         plat::SendMessage(dialog, plat::msg::Command, plat::MakeWords(kList, plat::notify::SelChange));

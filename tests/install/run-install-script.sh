@@ -11,7 +11,8 @@
 #   # lock: held           another installer holds the instance lock for the whole run
 # and those of every UI script (platform/tests/scripts/ui-script-run.sh: faults, exit, stderr,
 # transcript, check). Checks run in drive C:'s folder; $DIST names the distribution folder, $HOME_DIR
-# the platform's home, $TOOLS the build folder (compare-png) and $SCRIPTS the scripts' folder.
+# the platform's home, $TOOLS the build folder (compare-png), $SCRIPTS the scripts' folder and $SOURCE
+# the source folder.
 # Usage: run-install-script.sh INSTALLER BUILD_DIR SCRIPT WORKDIR
 set -uo pipefail
 installer=$1 build=$2 script=$3 workdir=$4
@@ -47,4 +48,4 @@ hold_lock=()
 if [ "$(script_field lock | head -n1)" = held ]; then hold_lock=(flock -o "$home/install_exe.lock"); fi
 cd "$dist" || exit 1
 ui_script_run "$dir" env TJR_HOME="$home" TJR_TODAY=2026-12-16 "${hold_lock[@]}" ./INSTALL.EXE
-ui_script_finish "$dir" "$drive_c" DIST="$dist" HOME_DIR="$home" TOOLS="$build" SCRIPTS="$(dirname "$script")"
+ui_script_finish "$dir" "$drive_c" DIST="$dist" HOME_DIR="$home" TOOLS="$build" SCRIPTS="$(dirname "$script")" SOURCE="$root"

@@ -58,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 0, 5, 4},
                       ".####.\n.#..#.\n.#..#.\n.####.\n......\n"},
         RectangleCase{
-            "null pen", stock::NullPen, Gray, {1, 0, 5, 4}, ".????.\n.????.\n.????.\n.????.\n......\n"},
+            "null pen", stock::NullPen, Gray, {1, 0, 5, 4}, ".???..\n.???..\n.???..\n......\n......\n"},
+        RectangleCase{"null pen, reversed",
+                      stock::NullPen,
+                      Gray,
+                      {5, 4, 1, 0},
+                      ".???..\n.???..\n.???..\n......\n......\n"},
         RectangleCase{"null pen, hollow",
                       stock::NullPen,
                       stock::HollowBrush,

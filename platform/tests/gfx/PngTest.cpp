@@ -83,6 +83,17 @@ TEST(ImageCompare, NamesTheFirstDifferentPixel) {
     EXPECT_TRUE(compareImages(sample(), Image(5, 4)).sizesDiffer);
 }
 
+// The differing pixels' bounding rectangle, within the area asked about and without the ignored ones.
+TEST(ImageCompare, DifferingAreaBoundsTheDifferencesOutsideTheIgnored) {
+    Image actual = sample();
+    actual.set(3, 1, 0xFF000000u);
+    actual.set(1, 2, 0xFF000000u);
+    EXPECT_EQ(differingArea(sample(), actual, sample().bounds()), (Rect{1, 1, 4, 3}));
+    EXPECT_EQ(differingArea(sample(), actual, Rect{0, 0, 3, 4}), (Rect{1, 2, 2, 3}));
+    EXPECT_EQ(differingArea(sample(), actual, sample().bounds(), {Rect{3, 1, 4, 2}}), (Rect{1, 2, 2, 3}));
+    EXPECT_TRUE(differingArea(sample(), sample(), sample().bounds()).isEmpty());
+}
+
 TEST_F(PngFiles, GoldenMissingFailsUnlessUpdating) {
     const std::string reference = path("golden/screen.png");
     const GoldenResult missing = checkGolden(sample(), reference, GoldenMode::Check);

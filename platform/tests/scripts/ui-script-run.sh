@@ -12,13 +12,14 @@
 script_field() { sed -n "s/^# $1: *//p" "$script"; }
 
 # ui_script_run RUN_DIR COMMAND...: runs COMMAND (the program, or a wrapper such as `env` or `flock` in
-# front of it) headless under the script in the current folder, with the script's faults. The
-# transcript and standard error go to RUN_DIR; standard error is shown too. Sets `run_code`.
+# front of it) headless under the script in the current folder, with the script's faults and the repaint
+# check (TJR_REPAINT_CHECK, on unless set to 0). The transcript, standard error and the repaint check's
+# pictures go to RUN_DIR; standard error is shown too. Sets `run_code`.
 ui_script_run() {
     local run_dir=$1
     shift
     TJR_SCRIPT="$script" TJR_TRANSCRIPT="$run_dir/transcript.jsonl" TJR_FAULTS="$(script_field faults | head -n1)" \
-        "$@" 2>"$run_dir/stderr.txt"
+        TJR_REPAINT_CHECK="${TJR_REPAINT_CHECK:-1}" "$@" 2>"$run_dir/stderr.txt"
     run_code=$?
     cat "$run_dir/stderr.txt" >&2
 }

@@ -85,14 +85,19 @@ TEST_F(SettingsTest, LaunchersGoUnderTheHomeElseIntoTheUsersApplications) {
 TEST_F(SettingsTest, SwitchesAreZeroOrOne) {
     EXPECT_FALSE(read()->exitAfterFirstFrame);
     EXPECT_FALSE(read()->updateGolden);
+    EXPECT_FALSE(read()->repaintCheck);
     env["TJR_EXIT_AFTER_FIRST_FRAME"] = "1";
     env["TJR_UPDATE_GOLDEN"] = "1";
+    env["TJR_REPAINT_CHECK"] = "1";
     EXPECT_TRUE(read()->exitAfterFirstFrame);
     EXPECT_TRUE(read()->updateGolden);
+    EXPECT_TRUE(read()->repaintCheck);
     env["TJR_EXIT_AFTER_FIRST_FRAME"] = "0";
     env["TJR_UPDATE_GOLDEN"] = "0";
+    env["TJR_REPAINT_CHECK"] = "0";
     EXPECT_FALSE(read()->exitAfterFirstFrame);
     EXPECT_FALSE(read()->updateGolden);
+    EXPECT_FALSE(read()->repaintCheck);
 }
 
 struct BadValue {
@@ -121,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{"TJR_SCREEN", "640x480x2"}, BadValue{"TJR_SCREEN", "-640x480"},
                       BadValue{"TJR_SCALE", "0"}, BadValue{"TJR_SCALE", "17"}, BadValue{"TJR_SCALE", "2x"},
                       BadValue{"TJR_FAULTS", "wrte@2"}, BadValue{"TJR_EXIT_AFTER_FIRST_FRAME", "yes"},
-                      BadValue{"TJR_UPDATE_GOLDEN", "2"}));
+                      BadValue{"TJR_UPDATE_GOLDEN", "2"}, BadValue{"TJR_REPAINT_CHECK", "on"}));
 
 TEST(DateTest, ParsesOnlyRealDays) {
     EXPECT_EQ(ParseIsoDate("2000-02-29"), (Date{2000, 2, 29})); // divisible by 400: leap

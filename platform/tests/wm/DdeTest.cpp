@@ -1,6 +1,7 @@
 // Global atoms and memory, Program Manager's command syntax, desktop launchers, and whole DDE
 // conversations with the screen's Program Manager as the installer holds them.
 #include "DesktopFixture.h"
+#include "ProgramIconFiles.h"
 
 #include "platform/api/Atoms.h"
 #include "platform/api/Dde.h"
@@ -314,6 +315,32 @@ TEST_F(ProgramManagerTest, RefusedCommandsGetANegativeAckAndWriteNothing) {
 
     EXPECT_FALSE(fs::exists(applications()));
     EXPECT_EQ(fs::status(program_).permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+// The launcher's icon: an image beside the program first, else the program's own icon from its file,
+// written out beside the launcher, else the icon theme's generic program.
+TEST_F(ProgramManagerTest, TheLauncherTakesTheIconBesideThenTheProgramsOwn) {
+    Wnd server = initiate();
+    ASSERT_TRUE(server);
+    const fs::path launcher = applications() / "progman-main-tallyjar.desktop";
+    const fs::path written = applications() / "progman-main-tallyjar.png";
+    auto iconAfterAddItem = [&] {
+        auto ack = ackAfter(server, "[AddItem(C:\\TJR\\TJR.EXE,Tallyjar)]");
+        EXPECT_TRUE(ack && ack->low == dde::Acknowledged);
+        std::string text = ReadFile(launcher);
+        std::size_t start = text.find("\nIcon=") + 6;
+        return text.substr(start, text.find('\n', start) - start);
+    };
+    EXPECT_EQ(iconAfterAddItem(), "application-x-executable") << "a script carries no icon";
+    EXPECT_FALSE(fs::exists(written));
+
+    const std::string png = TinyPng();
+    folder_.write("drive-c/tjr/tjr.exe", MinimalElf(".program_icon", png));
+    EXPECT_EQ(iconAfterAddItem(), written.string());
+    EXPECT_EQ(ReadFile(written), png);
+
+    const fs::path beside = folder_.write("drive-c/tjr/Tjr.Svg", "<svg/>");
+    EXPECT_EQ(iconAfterAddItem(), beside.string());
 }
 
 // A program that is a link may have its launcher, but the executable bit never reaches the file the

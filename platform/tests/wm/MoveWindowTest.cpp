@@ -397,12 +397,7 @@ TEST_F(MoveWindowTest, AScriptDragsByTheCaptionAndTheTranscriptTellsTheNewPlace)
         session().observer = nullptr;
         frontend_.setDriver([](frontend::InputSink&) { throw IdleWithoutInput(); }); // the runner goes now
     }
-    std::string all;
-    std::rewind(file);
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
-        all.append(buffer, n);
-    std::fclose(file);
+    const std::string all = ReadAndClose(file);
     EXPECT_NE(all.find("{\"event\":\"move\",\"window\":\"Box\",\"x\":130,\"y\":80}"), std::string::npos)
         << all;
     EXPECT_NE(all.find("{\"event\":\"move\",\"window\":\"Box\",\"x\":122,\"y\":80}"), std::string::npos)

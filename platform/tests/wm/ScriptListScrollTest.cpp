@@ -95,18 +95,8 @@ protected:
         }
         session().observer = nullptr; // the runner goes now
         frontend_.setDriver([](frontend::InputSink&) { throw IdleWithoutInput(); });
-        transcript_ = ReadAll(file);
-        std::fclose(file);
+        transcript_ = ReadAndClose(file);
         return result;
-    }
-
-    static std::string ReadAll(std::FILE* file) {
-        std::string all;
-        std::rewind(file);
-        char buffer[512];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
-            all.append(buffer, n);
-        return all;
     }
 
     std::vector<Heard> heard_;

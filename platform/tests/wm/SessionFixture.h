@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace plat::testing {
 
@@ -20,6 +22,17 @@ struct IdleWithoutInput : std::runtime_error {
     IdleWithoutInput()
         : std::runtime_error("the code under test waits for input, but no idle action is queued") {}
 };
+
+// All that was written to a temporary file (a script run's transcript), from its start; closes it.
+inline std::string ReadAndClose(std::FILE* file) {
+    std::string all;
+    std::rewind(file);
+    char buffer[512];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
+        all.append(buffer, n);
+    std::fclose(file);
+    return all;
+}
 
 // The middle of a window, in screen coordinates.
 inline Point CentreOnScreen(Wnd w) {

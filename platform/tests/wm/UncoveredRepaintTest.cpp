@@ -116,6 +116,36 @@ TEST_F(UncoveredRepaintTest, AFrameTheWindowCoveredIsDrawnAgain) {
     EXPECT_FALSE(below.frameDirty);
 }
 
+// Two windows going in one turn leave the window below one invalid rectangle around both; its paint
+// covers all of it, so its children repaint all of it too, where neither window was as well.
+TEST_F(UncoveredRepaintTest, ChildrenRepaintTheWholeAreaTheirParentRepaints) {
+    constexpr Color Green = Rgb(0, 255, 0);
+    WindowClass childClass;
+    childClass.name = "GreenChild";
+    childClass.procedure = [](Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) -> LResult {
+        if (id != msg::Paint) return DefaultWindowProc(w, id, p1, p2);
+        PaintDC dc(w);
+        dc.fillRect(GetClientRect(w), SolidBrush(Green));
+        return 0;
+    };
+    ASSERT_TRUE(RegisterWindowClass(childClass));
+    CreateParams child;
+    child.className = childClass.name;
+    child.style = style::Child | style::Visible;
+    child.parent = below_;
+    child.rect = inBelowsClient(Rect::fromSize(60, 240, 300, 40));
+    CreateWindow(child);
+    Wnd lower = makeWindow("Lower", Rect::fromSize(200, 250, 60, 20));
+    pump();
+
+    ShowWindow(above_, Show::Hide); // over x 100..300, y 100..220: above the child
+    ShowWindow(lower, Show::Hide);  // over x 200..260, y 250..270: on the child
+    pump();
+    EXPECT_EQ(screenAt({105, 255}), Green.pixel()) << "under neither window, inside the parent's repaint";
+    EXPECT_EQ(screenAt({230, 260}), Green.pixel()) << "under the lower window";
+    EXPECT_EQ(screenAt({105, 150}), Blue.pixel()) << "the parent's own new picture";
+}
+
 TEST_F(UncoveredRepaintTest, AWindowAboveTheOneThatGoesRepaintsNothing) {
     Wnd top = makeWindow("Top", Rect::fromSize(150, 150, 100, 100));
     pump();
