@@ -69,7 +69,7 @@ void ReportFailure(const RunPlan& plan, const std::string& fault, const std::vec
     std::fprintf(
         stderr,
         "replay (on the data file there, which it changes): cd %s && TJR_HOME=$PWD/home TJR_TODAY=%s "
-        "TJR_SCRIPT=replay.tjs <build folder>/tjr\n",
+        "TJR_REPAINT_CHECK=1 TJR_SCRIPT=replay.tjs <build folder>/tjr\n",
         replay.c_str(), DateText(plan.today).c_str());
 }
 
@@ -149,8 +149,6 @@ private:
         } else if (fault.empty()) {
             fault = watch_.afterStep(runner_.target());
         }
-        // The screen's check against an off-screen full repaint joins here once the UI-script runner
-        // has it (SCREEN CHECK HOOK).
         if (!fault.empty()) fail(fault);
     }
 
@@ -195,13 +193,15 @@ bool RunProgramOnce(const RunPlan& plan) {
         plat::wm::Session session(settings.screen, frontend);
         session.faultCheck = [&services](std::string_view call) { return services.faults.fail(call); };
         runner.attach(session);
+        // Before each line the runner also compares the screen with a full repaint of every window.
+        runner.checkRepaints(plan.folder);
         frontend.setDriver([&user](plat::frontend::InputSink& sink) { user.onIdle(sink); });
         try {
             const int code = ProgramMain(start);
             if (code != 0) user.fail("the program ended with exit code " + std::to_string(code));
         } catch (const plat::wm::ProgramExit& end) {
             // The program may end itself with 0 (a data file it cannot take): the saved file tells.
-            if (runner.failed()) user.fail("the script runner refused the last line (above)");
+            if (runner.failed()) user.fail("the script runner failed the last line (above)");
             if (end.code != 0) user.fail("the program ended with exit code " + std::to_string(end.code));
         }
         session.observer = nullptr;
