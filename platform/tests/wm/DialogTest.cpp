@@ -194,6 +194,41 @@ TEST_F(DialogTest, F1ReachesTheInnermostHookedDialogAndTheOuterOneAgainAfterward
     EXPECT_EQ(requests, (std::vector<std::string>{"outer", "inner", "outer"}));
 }
 
+// The second click of a double click comes in before the first one's dialog opens; taken from the queue
+// while the dialog holds the main window disabled, it goes nowhere.
+TEST_F(DialogTest, ADoubleClickOnAButtonThatOpensADialogOpensOne) {
+    int opened = 0;
+    Wnd main = makeWindow("Main", Rect::fromSize(0, 0, 600, 400),
+                          [&](Wnd w, MessageId id, std::uintptr_t p1, std::intptr_t p2) -> LResult {
+                              if (id != msg::Command || LowWord(p1) != 7)
+                                  return DefaultWindowProc(w, id, p1, p2);
+                              ++opened;
+                              DialogBox(TwoFieldDialog(), w,
+                                        [](Wnd d, MessageId m, std::uintptr_t q1, std::intptr_t) {
+                                            if (m != msg::Command) return false;
+                                            EndDialog(d, int(LowWord(q1)));
+                                            return true;
+                                        });
+                              return 0;
+                          });
+    CreateParams p;
+    p.className = controlclass::Button;
+    p.text = "Open";
+    p.style = style::Child | style::Visible | buttonstyle::PushButton;
+    p.rect = Rect::fromSize(20, 20, 80, 24);
+    p.parent = main;
+    p.id = 7;
+    const Wnd button = CreateWindow(p);
+    pump();
+    whenIdlePress(key::Escape); // closes the dialog
+    whenIdlePress(key::Escape); // closes a second one, if it opened
+    ClickAtCentre(session(), button);
+    ClickAtCentre(session(), button);
+    pump();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(IsWindowEnabled(main));
+}
+
 TEST_F(DialogTest, HostCloseIsIgnoredWhileTheMainWindowIsDisabled) {
     bool closed = false;
     Wnd main = makeWindow("Main", Rect::fromSize(0, 0, 600, 400),
