@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 
@@ -16,14 +17,16 @@ namespace tjr::random {
 
 namespace {
 
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return lower;
+}
+
+// Class names are matched without regard to case.
 bool OfClass(plat::Wnd w, std::string_view name) {
-    std::string cls = plat::GetClassName(w);
-    std::transform(cls.begin(), cls.end(), cls.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    std::string wanted(name);
-    std::transform(wanted.begin(), wanted.end(), wanted.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return cls == wanted;
+    return Lower(plat::GetClassName(w)) == Lower(name);
 }
 
 std::vector<plat::Wnd> UsableControls(plat::Wnd target) {

@@ -58,8 +58,8 @@ tjr::ShortDate Short(const plat::sys::Date& d) {
     return {std::uint8_t(d.year % 100), std::uint8_t(d.month), std::uint8_t(d.day)};
 }
 
-// The family the seed starts from, written as the program writes its file.
-void WriteStartingFamily(std::uint64_t seed, const plat::sys::Date& today, const fs::path& file) {
+// The family the seed starts from, written as the program writes its file; false when it cannot be.
+bool WriteStartingFamily(std::uint64_t seed, const plat::sys::Date& today, const fs::path& file) {
     auto image = std::make_unique<tjr::DataImage>();
     image->header.loadMark = 1;
     image->header.supervisorPassword.assign(tjr::kNoPassword);
@@ -85,9 +85,10 @@ void WriteStartingFamily(std::uint64_t seed, const plat::sys::Date& today, const
         break;
     }
     fuzz::MemoryDataFileIo memory({});
-    tjr::WriteDataFile(memory, *image, 0);
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(memory.file().data()), std::streamsize(memory.file().size()));
+    if (!tjr::WriteDataFile(memory, *image, 0).ok()) return false;
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(memory.file().data()), std::streamsize(memory.file().size()));
+    return bool(out);
 }
 
 // Mostly some days on, now and then far on (the catch-up of memorized transactions, the date warning)
@@ -140,7 +141,10 @@ int main(int argc, char** argv) {
     fs::create_directories(folder / "home");
     std::mt19937_64 rng(options.seed);
     plat::sys::Date today{2026, 12, 16};
-    WriteStartingFamily(options.seed, today, folder / "KIDSDATA.TJR");
+    if (!WriteStartingFamily(options.seed, today, folder / "KIDSDATA.TJR")) {
+        std::fprintf(stderr, "random run: cannot write the starting family in %s\n", folder.c_str());
+        return 2;
+    }
     if (chdir(folder.c_str()) != 0) {
         std::perror("random run: chdir");
         return 2;
