@@ -10,14 +10,17 @@
 #include "platform/wm/Session.h"
 #include "state/AccountData.h"
 #include "state/ProgramState.h"
+#include "store/DataImage.h"
 #include "tests/random/ActionChooser.h"
 #include "tests/random/StepChecks.h"
 #include "values/TrimSpaces.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 int ProgramMain(const plat::StartInfo& start);
 
@@ -149,7 +152,20 @@ private:
         } else if (fault.empty()) {
             fault = watch_.afterStep(runner_.target());
         }
+        if (fault.empty()) fault = unsavedChangeFaults();
         if (!fault.empty()) fail(fault);
+    }
+
+    // Once the user's actions have changed the data, the data file holds it whenever no dialog or box
+    // is open. What start-up changes (the catch-up, the date check's answer) waits for the first change,
+    // or the end of the run: the comparison starts when the main window first takes input.
+    std::string unsavedChangeFaults() {
+        const DataImage live = LiveImage();
+        if (runner_.target() != program.mainWindow) return {};
+        if (!startImage_) startImage_ = std::make_unique<DataImage>(live);
+        if (std::memcmp(&live, startImage_.get(), DataFileSize(live.header.accountCount)) == 0) return {};
+        const std::string fault = SavedFileFaults(live);
+        return fault.empty() ? fault : "with no dialog open after a change: " + fault;
     }
 
     // The line goes through the script parser, as its replay will.
@@ -169,6 +185,7 @@ private:
     int steps_ = 0;
     bool started_ = false;
     std::vector<std::string> lines_;
+    std::unique_ptr<DataImage> startImage_; // the data when the main window first took input
 };
 
 } // namespace
@@ -207,7 +224,7 @@ bool RunProgramOnce(const RunPlan& plan) {
         session.observer = nullptr;
     }
     std::fclose(nowhere);
-    const std::string fault = SavedFileFaults();
+    const std::string fault = SavedFileFaults(dataImage);
     if (!fault.empty()) user.fail(fault);
     std::printf("random run: seed %llu, run %d (today %s): %zu actions; %s\n",
                 static_cast<unsigned long long>(plan.seed), plan.run, DateText(plan.today).c_str(),

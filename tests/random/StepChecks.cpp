@@ -172,15 +172,14 @@ std::string RecordFaults(const DataImage& live) {
     return {};
 }
 
-std::string SavedFileFaults() {
+std::string SavedFileFaults(const DataImage& image) {
     auto saved = std::make_unique<DataImage>();
     std::uint8_t savedFormat = 0;
     const DataFileOutcome loaded = ReadDataFile(ProgramDataFileIo(), *saved, savedFormat);
     if (!loaded.ok()) return "the saved file does not load: " + loaded.caption + ": " + loaded.text;
     // What the image in memory loads to, through the same save: the fields a load resets are reset.
     fuzz::MemoryDataFileIo memory({});
-    if (!WriteDataFile(memory, dataImage, dateFormatInEffect).ok())
-        return "the image in memory does not save";
+    if (!WriteDataFile(memory, image, dateFormatInEffect).ok()) return "the image in memory does not save";
     auto expected = std::make_unique<DataImage>();
     std::uint8_t expectedFormat = 0;
     if (!ReadDataFile(memory, *expected, expectedFormat).ok())

@@ -24,8 +24,8 @@ DataImage LiveImage();
 // running balances while it is open.
 std::string RecordFaults(const DataImage& live);
 
-// The saved KIDSDATA.TJR of the current folder loads, and to what the image in memory loads to.
-std::string SavedFileFaults();
+// The saved KIDSDATA.TJR of the current folder loads, and to what `image` loads to.
+std::string SavedFileFaults(const DataImage& image);
 
 // The checks that compare a step with the one before it: with a supervisor password set, no master
 // reset code in the profile, and outside supervisor mode no change to an account the child may not
