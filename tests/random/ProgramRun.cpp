@@ -57,11 +57,12 @@ void ReportFailure(const RunPlan& plan, const std::string& fault, const std::vec
     fs::remove_all(replay);
     fs::create_directories(replay / "home");
     fs::copy_file(fs::path(plan.folder) / "run-start.tjr", replay / "KIDSDATA.TJR");
+    // Line N of the script is the run's action N, as the runner's messages count them.
     std::ofstream script(replay / "replay.tjs", std::ios::binary);
-    script << "# The random run of seed " << plan.seed << ", run " << plan.run << " (today "
-           << DateText(plan.today) << "): " << fault << "\n";
     for (const std::string& line : lines)
         script << line << "\n";
+    script << "# The random run of seed " << plan.seed << ", run " << plan.run << " (today "
+           << DateText(plan.today) << "): " << fault << "\n";
     script.close();
     std::fprintf(stderr, "random run: seed %llu, run %d, today %s, after %zu actions: %s\n",
                  static_cast<unsigned long long>(plan.seed), plan.run, DateText(plan.today).c_str(),
