@@ -45,20 +45,22 @@ bool ResolveAll(void* library, CupsCalls& calls, std::string& reason) {
            Resolve(library, "cupsCancelJob2", calls.cancelJob, reason);
 }
 
-// The library and its calls, or the reason there are none; tried once.
+// The library and its calls, or the reason there are none; tried once. A library that lacks a call is
+// closed again; one that has them all stays loaded until the process ends, since libcups keeps global and
+// per-thread state that points into it (its thread-data destructor among them).
 struct LoadedCups {
-    LibraryHandle library;
+    void* library = nullptr;
     CupsCalls calls{};
     std::string failure;
 
     LoadedCups() {
-        library.reset(dlopen(CupsSoname, RTLD_NOW | RTLD_LOCAL));
-        if (!library) {
+        LibraryHandle opened(dlopen(CupsSoname, RTLD_NOW | RTLD_LOCAL));
+        if (!opened) {
             const char* error = dlerror();
             failure = error ? error : std::string(CupsSoname) + " cannot be loaded";
-        } else if (!ResolveAll(library.get(), calls, failure)) {
-            library.reset();
+            return;
         }
+        if (ResolveAll(opened.get(), calls, failure)) library = opened.release();
     }
 };
 

@@ -32,8 +32,8 @@ struct CupsCalls {
     decltype(&::cupsCancelJob2) cancelJob;
 };
 
-// The calls, the library loaded on the first use and kept until the process ends; null, with a one-line
-// reason, when it is not installed or lacks one of them.
+// The calls, the library loaded on the first use (and kept until the process ends); null, with a
+// one-line reason, when it is not installed or lacks one of them.
 const CupsCalls* LoadCups(std::string& reason);
 
 } // namespace plat::print
