@@ -59,7 +59,8 @@ DefaultAuthType None
   </Limit>
 </Policy>
 CONF
-# The queues' one filter hands the job's PDF on as it came; the file: device writes it into the file.
+# The queues' one filter hands the job's PDF on as it came, and the file: device writes what it gives
+# into the file (a raw queue, without a PPD, runs no filter, and its file: device then writes nothing).
 printf '#!/bin/sh\nexec cat "${6:--}"\n' >"$work/filter/passthrough"
 chmod 755 "$work/filter/passthrough"
 for queue in Family Second Closed; do
