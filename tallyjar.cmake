@@ -144,6 +144,10 @@ add_test(NAME tjr.session_end
 add_test(NAME tjr.print_session_end
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/print-session-end.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
           ${PROJECT_BINARY_DIR}/print-session-end-runs)
+# Printing through CUPS, to a cupsd of the test's own (the scripts of tests/tjr/cups).
+add_test(NAME tjr.print_cups
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/print-cups.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
+          ${PROJECT_BINARY_DIR}/print-cups-runs)
 # Each change the user confirms, in the data file at once: the run ended without its shutdown, from a
 # table of cases.
 add_test(NAME tjr.confirmed_changes
@@ -155,8 +159,9 @@ add_test(NAME tjr.dated_backups
           $<TARGET_FILE:tjr-export> ${PROJECT_BINARY_DIR}/dated-backups-runs)
 # A script that fails or ends while a box is open must end the process at once, not hang.
 set_tests_properties(tjr.session_end tjr.print_session_end tjr.script_ends_at_save_error_box
-  tjr.script_fails_at_save_error_box tjr.empty_script_with_failing_save PROPERTIES TIMEOUT 60)
-set_tests_properties(tjr.session_end tjr.print_session_end tjr.confirmed_changes tjr.dated_backups PROPERTIES LABELS ui)
+  tjr.script_fails_at_save_error_box tjr.empty_script_with_failing_save tjr.print_cups PROPERTIES TIMEOUT 60)
+set_tests_properties(tjr.session_end tjr.print_session_end tjr.confirmed_changes tjr.dated_backups tjr.print_cups
+  PROPERTIES LABELS ui)
 
 # UI scripts that drive the installer headless, each from a fresh distribution folder.
 file(GLOB install_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/install/*.tjs)

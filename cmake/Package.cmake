@@ -68,6 +68,8 @@ child's account can have a password of its own.")
 # xfonts-base's fixed font itself, through FreeType, and does not start without it (see the override).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, xfonts-base")
+# libcups is loaded only when a report is printed through CUPS, so dpkg-shlibdeps does not see it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcups2")
 include(CPack)
 
 # Everything the package holds that a build makes (cpack itself builds nothing).

@@ -1,6 +1,8 @@
 #include "platform/api/Printer.h"
 
+#include "platform/print/CupsOutput.h"
 #include "platform/print/PrintJob.h"
+#include "platform/print/SpoolFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,11 +11,20 @@ namespace plat {
 namespace {
 
 constexpr std::string_view PdfDriver = "PDF";
+constexpr std::string_view CupsDriver = "CUPS";
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
     });
+}
+
+// Where the driver sends a job's PDF: the port's file, or the CUPS queue the port names; null for an
+// unknown driver or a port that cannot take a job.
+std::unique_ptr<print::JobOutput> OutputFor(std::string_view driver, std::string_view port) {
+    if (SameName(driver, PdfDriver)) return print::SpoolFile::create(port);
+    if (SameName(driver, CupsDriver)) return print::CupsOutput::open(port);
+    return nullptr;
 }
 
 } // namespace
@@ -57,8 +68,9 @@ int PrinterDC::endDocument() {
 
 std::unique_ptr<PrinterDC> CreatePrinterDC(std::string_view driver, std::string_view /*device*/,
                                            std::string_view port) {
-    if (!SameName(driver, PdfDriver)) return nullptr;
-    auto job = print::PrintJob::open(port);
+    std::unique_ptr<print::JobOutput> output = OutputFor(driver, port);
+    if (!output) return nullptr;
+    auto job = print::PrintJob::open(std::move(output));
     if (!job) return nullptr;
     return std::make_unique<PrinterDC>(std::move(job));
 }
