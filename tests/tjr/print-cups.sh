@@ -18,15 +18,19 @@ fail() {
 command -v cupsd >/dev/null || PATH=$PATH:/usr/sbin
 command -v cupsd >/dev/null || fail "no cupsd: install cups-daemon (scripts/install-deps)"
 
-rm -rf "$work" && mkdir -p "$work"/{conf/ppd,spool/tmp,cache,state,log,out,filter,runs}
+rm -rf "$work" && mkdir -p "$work"/{conf/ppd,spool/tmp,cache,state,log,out,runs}
 work=$(cd "$work" && pwd)
 # A socket's name must be short (108 bytes), whatever the build folder's.
 sockets=$(mktemp -d /tmp/tjr-cups.XXXXXX) || fail "no folder for the sockets"
+# The filter runs as lp when the test runs as root: it lies where lp can reach it, whatever the
+# permissions of the folders above the build folder.
+filters=$(mktemp -d /tmp/tjr-cups-filter.XXXXXX) || fail "no folder for the filter"
+chmod 755 "$filters"
 server_pid= silent_pid=
 cleanup() {
     [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
     [ -n "$silent_pid" ] && kill "$silent_pid" 2>/dev/null && wait "$silent_pid" 2>/dev/null
-    rm -rf "$sockets"
+    rm -rf "$sockets" "$filters"
 }
 trap cleanup EXIT
 
@@ -61,8 +65,8 @@ DefaultAuthType None
 CONF
 # The queues' one filter hands the job's PDF on as it came, and the file: device writes what it gives
 # into the file (a raw queue, without a PPD, runs no filter, and its file: device then writes nothing).
-printf '#!/bin/sh\nexec cat "${6:--}"\n' >"$work/filter/passthrough"
-chmod 755 "$work/filter/passthrough"
+printf '#!/bin/sh\nexec cat "${6:--}"\n' >"$filters/passthrough"
+chmod 755 "$filters/passthrough"
 for queue in Family Second Closed; do
     section=Printer accepting=Yes
     [ "$queue" = Family ] && section=DefaultPrinter
@@ -82,7 +86,7 @@ for queue in Family Second Closed; do
 *ShortNickName: "Scratch PDF"
 *NickName: "Scratch PDF"
 *PSVersion: "(3010.000) 0"
-*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 $work/filter/passthrough"
+*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 $filters/passthrough"
 PPD
 done
 
