@@ -18,39 +18,39 @@ fail() {
 command -v cupsd >/dev/null || PATH=$PATH:/usr/sbin
 command -v cupsd >/dev/null || fail "no cupsd: install cups-daemon (scripts/install-deps)"
 
-rm -rf "$work" && mkdir -p "$work"/{conf/ppd,spool/tmp,cache,state,log,out,runs}
+rm -rf "$work" && mkdir -p "$work/runs"
 work=$(cd "$work" && pwd)
 # A socket's name must be short (108 bytes), whatever the build folder's.
 sockets=$(mktemp -d /tmp/tjr-cups.XXXXXX) || fail "no folder for the sockets"
-# The filter runs as lp when the test runs as root: it lies where lp can reach it, whatever the
-# permissions of the folders above the build folder.
-filters=$(mktemp -d /tmp/tjr-cups-filter.XXXXXX) || fail "no folder for the filter"
-chmod 755 "$filters"
+# The server's own folders: its filter runs as lp when the test runs as root, and reads the spool, so
+# they lie where lp can reach them, whatever the permissions of the folders above the build folder.
+server=$(mktemp -d /tmp/tjr-cups-server.XXXXXX) || fail "no folder for the server"
+chmod 755 "$server" && mkdir -p "$server"/{conf/ppd,spool/tmp,cache,state,log,out,filter}
 server_pid= silent_pid=
 cleanup() {
     [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
     [ -n "$silent_pid" ] && kill "$silent_pid" 2>/dev/null && wait "$silent_pid" 2>/dev/null
-    rm -rf "$sockets" "$filters"
+    rm -rf "$sockets" "$server"
 }
 trap cleanup EXIT
 
 # cupsd runs as the user who starts it, or as lp when that is root (which it refuses to run jobs as).
-cat >"$work/conf/cups-files.conf" <<CONF
-ServerRoot $work/conf
-RequestRoot $work/spool
-TempDir $work/spool/tmp
-CacheDir $work/cache
-StateDir $work/state
-ErrorLog $work/log/error_log
-AccessLog $work/log/access_log
-PageLog $work/log/page_log
-Printcap $work/state/printcap
+cat >"$server/conf/cups-files.conf" <<CONF
+ServerRoot $server/conf
+RequestRoot $server/spool
+TempDir $server/spool/tmp
+CacheDir $server/cache
+StateDir $server/state
+ErrorLog $server/log/error_log
+AccessLog $server/log/access_log
+PageLog $server/log/page_log
+Printcap $server/state/printcap
 ServerBin /usr/lib/cups
 DataDir /usr/share/cups
 SystemGroup $(id -gn)
 FileDevice Yes
 CONF
-cat >"$work/conf/cupsd.conf" <<CONF
+cat >"$server/conf/cupsd.conf" <<CONF
 Listen $sockets/cupsd.sock
 LogLevel debug
 Browsing No
@@ -65,15 +65,15 @@ DefaultAuthType None
 CONF
 # The queues' one filter hands the job's PDF on as it came, and the file: device writes what it gives
 # into the file (a raw queue, without a PPD, runs no filter, and its file: device then writes nothing).
-printf '#!/bin/sh\nexec cat "${6:--}"\n' >"$filters/passthrough"
-chmod 755 "$filters/passthrough"
+printf '#!/bin/sh\nexec cat "${6:--}"\n' >"$server/filter/passthrough"
+chmod 755 "$server/filter/passthrough"
 for queue in Family Second Closed; do
     section=Printer accepting=Yes
     [ "$queue" = Family ] && section=DefaultPrinter
     [ "$queue" = Closed ] && accepting=No
     printf '<%s %s>\nDeviceURI file://%s/out/%s.pdf\nState Idle\nAccepting %s\n</%s>\n' \
-        "$section" "$queue" "$work" "$queue" "$accepting" "$section" >>"$work/conf/printers.conf"
-    cat >"$work/conf/ppd/$queue.ppd" <<PPD
+        "$section" "$queue" "$server" "$queue" "$accepting" "$section" >>"$server/conf/printers.conf"
+    cat >"$server/conf/ppd/$queue.ppd" <<PPD
 *PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
@@ -86,13 +86,13 @@ for queue in Family Second Closed; do
 *ShortNickName: "Scratch PDF"
 *NickName: "Scratch PDF"
 *PSVersion: "(3010.000) 0"
-*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 $filters/passthrough"
+*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 $server/filter/passthrough"
 PPD
 done
 
 export CUPS_SERVER=$sockets/cupsd.sock
 unset PRINTER LPDEST
-cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
+cupsd -f -c "$server/conf/cupsd.conf" -s "$server/conf/cups-files.conf" >"$server/log/cupsd.out" 2>&1 &
 server_pid=$!
 for _ in $(seq 100); do
     lpstat -r 2>/dev/null | grep -qx "scheduler is running" && break
@@ -100,12 +100,12 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if ! lpstat -r 2>/dev/null | grep -qx "scheduler is running"; then
-    cat "$work/log/cupsd.out" >&2
-    grep -s '^E' "$work/log/error_log" >&2
+    cat "$server/log/cupsd.out" >&2
+    grep -s '^E' "$server/log/error_log" >&2
     fail "the private cupsd did not start (see above)"
 fi
 
-export CUPS_OUT=$work/out CUPS_LOG=$work/log/error_log CUPS_JOBS=$here/cups/cups-jobs.sh
+export CUPS_OUT=$server/out CUPS_LOG=$server/log/error_log CUPS_JOBS=$here/cups/cups-jobs.sh
 export TMPDIR=$work/tmp
 failed=0
 run() { # script; what its queues printed is kept in its run folder, in printed/
