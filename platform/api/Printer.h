@@ -77,13 +77,15 @@ public:
     explicit PrinterDC(std::unique_ptr<print::PrintJob> job);
     ~PrinterDC() override;
 
-    int deviceCaps(PrinterCap cap) const;
+    // Virtual, so that a program that loads the printer at its first print (platform/printlink/) calls
+    // them through the context it was given and never links them.
+    virtual int deviceCaps(PrinterCap cap) const;
 
     // The escapes.
-    int setAbortProcedure(std::function<bool()> procedure);
-    int startDocument(std::string_view name);
-    int newFrame();
-    int endDocument();
+    virtual int setAbortProcedure(std::function<bool()> procedure);
+    virtual int startDocument(std::string_view name);
+    virtual int newFrame();
+    virtual int endDocument();
 };
 
 // A context for the printer that driver, device and port name; null for an unknown driver or a port that

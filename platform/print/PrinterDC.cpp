@@ -1,5 +1,6 @@
 #include "platform/api/Printer.h"
 
+#include "platform/print/OpenPrinterDC.h"
 #include "platform/print/PrintJob.h"
 
 #include <algorithm>
@@ -55,8 +56,8 @@ int PrinterDC::endDocument() {
     return heldJob->endDocument();
 }
 
-std::unique_ptr<PrinterDC> CreatePrinterDC(std::string_view driver, std::string_view /*device*/,
-                                           std::string_view port) {
+std::unique_ptr<PrinterDC> print::OpenPrinterDC(std::string_view driver, std::string_view /*device*/,
+                                                std::string_view port) {
     if (!SameName(driver, PdfDriver)) return nullptr;
     auto job = print::PrintJob::open(port);
     if (!job) return nullptr;
