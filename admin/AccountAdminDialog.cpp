@@ -41,6 +41,12 @@ int SelectedLineAccount(plat::Wnd dialog) {
     return line < 0 ? 0 : line + 1;
 }
 
+// The main menu screen behind the dialog shows the balances in the accounts' new order at once; its
+// buttons are made again when the dialog closes.
+void RepaintBalancesBehind() {
+    plat::InvalidateRect(program.mainWindow, nullptr, true);
+}
+
 void EndAdmin(plat::Wnd dialog) {
     plat::EndDialog(dialog, plat::dialogid::Ok);
 }
@@ -57,6 +63,7 @@ void AskAndDelete(plat::Wnd dialog) {
     if (!AskOkCancel(kPreparedMessage)) return;
     DeleteAccount(dataImage, program.selectedAccount);
     SaveConfirmedChange();
+    RepaintBalancesBehind();
     if (program.selectedAccount > AccountCount()) --program.selectedAccount;
     if (AccountCount() == 0) {
         EndAdmin(dialog);
@@ -75,6 +82,7 @@ void Move(plat::Wnd dialog, int step) {
     }
     SwapAccounts(dataImage, program.selectedAccount, target);
     SaveConfirmedChange();
+    RepaintBalancesBehind();
     FillAccountList(dialog);
     SelectLineOf(dialog, target);
 }

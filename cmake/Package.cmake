@@ -7,7 +7,7 @@
 #   share/tallyjar/diskette            install (programs belong under lib/; share/ points there)
 #   share/applications/tallyjar.desktop, share/icons/hicolor/*/apps/tallyjar.*   the desktop launcher
 #   share/doc/tallyjar/                copyright and changelog
-#   share/man/man1/tallyjar.1.gz       the launcher's manual page
+#   share/man/man1/tallyjar.1.gz       the launcher's manual page (and tjr-export.1.gz, the export's)
 #   share/lintian/overrides/tallyjar   why lintian's one complaint does not apply
 set(package_sources ${PROJECT_SOURCE_DIR}/packaging)
 set(program_dir lib/tallyjar)
@@ -73,8 +73,10 @@ include(CPack)
 # Everything the package holds that a build makes (cpack itself builds nothing).
 add_custom_target(package-files)
 add_dependencies(package-files tjr diskette package-changelog package-tallyjar.1)
-# The export tool, once the project has one.
+# The export tool and its manual page.
 if(TARGET tjr-export)
   install(TARGETS tjr-export RUNTIME DESTINATION bin)
-  add_dependencies(package-files tjr-export)
+  package_gzipped(tjr-export.1 export_manual)
+  install(FILES ${export_manual} DESTINATION share/man/man1)
+  add_dependencies(package-files tjr-export package-tjr-export.1)
 endif()
