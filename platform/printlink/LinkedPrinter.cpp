@@ -4,6 +4,9 @@
 
 namespace plat {
 
+// The context's vtable and type live with this definition, in the program.
+PrinterDC::~PrinterDC() = default;
+
 std::unique_ptr<PrinterDC> CreatePrinterDC(std::string_view driver, std::string_view device,
                                            std::string_view port) {
     return print::OpenPrinterDC(driver, device, port);
