@@ -51,10 +51,6 @@
 
 namespace plat {
 
-namespace print {
-class PrintJob;
-} // namespace print
-
 // The results of the escapes besides success.
 namespace printresult {
 constexpr int GeneralError = -1;
@@ -69,28 +65,23 @@ enum class PrinterCap {
     PixelsPerInch,   // the same across and down
 };
 
-namespace detail {
-// Holds a printer context's job, which owns its device; a base listed before DeviceContext, so the job is
-// made first and ended last.
-struct PrintJobHolder {
-    explicit PrintJobHolder(std::unique_ptr<print::PrintJob> job);
-    ~PrintJobHolder();
-    std::unique_ptr<print::PrintJob> heldJob;
-};
-} // namespace detail
-
-class PrinterDC : private detail::PrintJobHolder, public DeviceContext {
+// A printer's device context: drawn on as any device context, its job run by the escapes. The printer
+// (platform/print/) makes it; its destructor, vtable and type are the program's own, so that a program
+// that loads the printer at its first print (platform/printlink/) links none of the printer's code.
+class PrinterDC : public DeviceContext {
 public:
-    explicit PrinterDC(std::unique_ptr<print::PrintJob> job);
     ~PrinterDC() override;
 
-    int deviceCaps(PrinterCap cap) const;
+    virtual int deviceCaps(PrinterCap cap) const = 0;
 
     // The escapes.
-    int setAbortProcedure(std::function<bool()> procedure);
-    int startDocument(std::string_view name);
-    int newFrame();
-    int endDocument();
+    virtual int setAbortProcedure(std::function<bool()> procedure) = 0;
+    virtual int startDocument(std::string_view name) = 0;
+    virtual int newFrame() = 0;
+    virtual int endDocument() = 0;
+
+protected:
+    PrinterDC(gfx::Device& device, Point origin, Rect clip) : DeviceContext(device, origin, clip) {}
 };
 
 // A context for the printer that driver, device and port name; null for an unknown driver, a port that
