@@ -20,7 +20,7 @@ endfunction()
 tallyjar_sources(tallyjar_common_sources values store common)
 add_library(tallyjar_common STATIC ${tallyjar_common_sources})
 target_include_directories(tallyjar_common PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(tallyjar_common PUBLIC platform)
+target_link_libraries(tallyjar_common PUBLIC platform_core)
 
 tallyjar_sources(tallyjar_screens_sources resources state entry registerview accessories goals supervisor admin
                  memorized register mainmenu mainwindow shell)
@@ -30,7 +30,8 @@ target_link_libraries(tallyjar_screens PUBLIC tallyjar_common tallyjar_pictures)
 
 # The program tjr: start-up and the message loop on top of the screens.
 add_executable(tjr ${CMAKE_CURRENT_LIST_DIR}/shell/ProgramMain.cpp)
-target_link_libraries(tjr PRIVATE platform_main tallyjar_screens)
+# It loads the printer at its first print (platform/printlink/PrintModule.h).
+target_link_libraries(tjr PRIVATE platform_main tallyjar_screens platform_print_module)
 set_target_properties(tjr PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Its icon in the program file, where the Program Manager finds it for the launcher the installer asks for.
 include(${CMAKE_CURRENT_LIST_DIR}/cmake/EmbedFiles.cmake)
@@ -73,7 +74,7 @@ function(tallyjar_tests name library main)
     return()
   endif()
   add_executable(${name} ${test_sources} ${CMAKE_CURRENT_LIST_DIR}/tests/support/${main})
-  target_link_libraries(${name} PRIVATE ${library} GTest::gtest)
+  target_link_libraries(${name} PRIVATE ${library} platform_print GTest::gtest)
   tallyjar_test_program(${name})
 endfunction()
 tallyjar_tests(tallyjar_common_tests tallyjar_common CommonTestMain.cpp tests/values tests/store
@@ -92,16 +93,16 @@ if(benchmark_FOUND)
   target_link_libraries(tallyjar_common_bench PRIVATE tallyjar_common benchmark::benchmark)
   # A full repaint of the register screen with 100 entries and a scroll by one line.
   add_executable(register_bench ${CMAKE_CURRENT_LIST_DIR}/tests/register/bench/RegisterBenchmark.cpp)
-  target_link_libraries(register_bench PRIVATE tallyjar_screens benchmark::benchmark)
+  target_link_libraries(register_bench PRIVATE tallyjar_screens platform_print benchmark::benchmark)
   # The catch-up of 20 weekly memorized transactions a year overdue into a full register.
   add_executable(memorized_bench ${CMAKE_CURRENT_LIST_DIR}/tests/memorized/bench/MemorizedBenchmark.cpp)
-  target_link_libraries(memorized_bench PRIVATE tallyjar_screens benchmark::benchmark)
+  target_link_libraries(memorized_bench PRIVATE tallyjar_screens platform_print benchmark::benchmark)
   # The weekly projection of a busy account and a full repaint of the graph dialog.
   add_executable(graph_bench ${CMAKE_CURRENT_LIST_DIR}/tests/goals/bench/GraphBenchmark.cpp)
-  target_link_libraries(graph_bench PRIVATE tallyjar_screens benchmark::benchmark)
+  target_link_libraries(graph_bench PRIVATE tallyjar_screens platform_print benchmark::benchmark)
   # The printed report, from the question's OK to the PDF in place.
   add_executable(report_bench ${CMAKE_CURRENT_LIST_DIR}/tests/goals/bench/ReportBenchmark.cpp)
-  target_link_libraries(report_bench PRIVATE tallyjar_screens benchmark::benchmark)
+  target_link_libraries(report_bench PRIVATE tallyjar_screens platform_print benchmark::benchmark)
 else()
   tallyjar_listed_without_target(${CMAKE_CURRENT_LIST_DIR}/tests/store/bench/DataFileBenchmark.cpp
                                  ${CMAKE_CURRENT_LIST_DIR}/tests/register/bench/RegisterBenchmark.cpp
@@ -158,6 +159,10 @@ add_test(NAME tjr.session_end
 add_test(NAME tjr.print_session_end
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/print-session-end.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
           ${PROJECT_BINARY_DIR}/print-session-end-runs)
+# Printing through CUPS, to a cupsd of the test's own (the scripts of tests/tjr/cups).
+add_test(NAME tjr.print_cups
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/tests/tjr/print-cups.sh $<TARGET_FILE:tjr> $<TARGET_FILE:make-data-file>
+          ${PROJECT_BINARY_DIR}/print-cups-runs)
 # Each change the user confirms, in the data file at once: the run ended without its shutdown, from a
 # table of cases.
 add_test(NAME tjr.confirmed_changes
@@ -169,8 +174,9 @@ add_test(NAME tjr.dated_backups
           $<TARGET_FILE:tjr-export> ${PROJECT_BINARY_DIR}/dated-backups-runs)
 # A script that fails or ends while a box is open must end the process at once, not hang.
 set_tests_properties(tjr.session_end tjr.print_session_end tjr.script_ends_at_save_error_box
-  tjr.script_fails_at_save_error_box tjr.empty_script_with_failing_save PROPERTIES TIMEOUT 60)
-set_tests_properties(tjr.session_end tjr.print_session_end tjr.confirmed_changes tjr.dated_backups PROPERTIES LABELS ui)
+  tjr.script_fails_at_save_error_box tjr.empty_script_with_failing_save tjr.print_cups PROPERTIES TIMEOUT 60)
+set_tests_properties(tjr.session_end tjr.print_session_end tjr.confirmed_changes tjr.dated_backups tjr.print_cups
+  PROPERTIES LABELS ui)
 
 # UI scripts that drive the installer headless, each from a fresh distribution folder.
 file(GLOB install_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/install/*.tjs)

@@ -4,7 +4,8 @@
 # Start-up is the time from process start to the first frame shown (both programs end right after it);
 # hyperfine runs the two in alternating rounds so that a busy machine slows both alike, and the medians
 # of all runs are compared. Peak memory is the maximum resident set size (/usr/bin/time).
-# Goals: start-up at most 1.15 x the bare program's, peak memory at most 1.5 x.
+# Goals: start-up at most 1.10 x the bare program's, peak memory at most 1.25 x (the goals of ./benchmark,
+# which measures to the first mapped window).
 # Usage: bench/startup.sh [BUILD_DIR]   (default build/run; needs bench/bare_sdl and the sample program)
 # PROGRAM=FILE measures another program, started in the folder RUN_IN (default: a fresh empty one).
 # ROUNDS (default 5) and RUNS (runs of each program per round, default 10) change the sample size.
@@ -83,7 +84,7 @@ report() { # title unit goal bare-values sample-values
         printf "  ratio %.2f, goal at most %.2f: %s\n", ratio, goal, ratio <= goal ? "met" : "MISSED"
     }'
 }
-report "Start-up to the first frame, $((rounds * runs)) runs each" ms 1.15 "$work/bare.ms" "$work/sample.ms"
+report "Start-up to the first frame, $((rounds * runs)) runs each" ms 1.10 "$work/bare.ms" "$work/sample.ms"
 # Processor time is what a busy machine does not inflate; shown to tell load from real cost.
 cpu() { jq -r --arg name "$1" '.results[] | select(.command == $name) | (.user + .system) * 1000' "$work"/round*.json |
     awk '{ sum += $1 } END { printf "%.1f", sum / NR }'; }
@@ -93,4 +94,4 @@ if grep -q outliers "$work/hyperfine.err"; then
 fi
 awk '{ print $1 / 1024 }' "$work/bare.kb" >"$work/bare.mb"
 awk '{ print $1 / 1024 }' "$work/sample.kb" >"$work/sample.mb"
-report "Peak memory (maximum resident set), 5 runs each" MB 1.50 "$work/bare.mb" "$work/sample.mb"
+report "Peak memory (maximum resident set), 5 runs each" MB 1.25 "$work/bare.mb" "$work/sample.mb"

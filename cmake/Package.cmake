@@ -66,8 +66,12 @@ child's account can have a password of its own.")
 # The libraries from dpkg-shlibdeps; the fonts the program loads by their paths. Lintian's rule
 # against depending on an X font package is for fonts an X server draws with; the program reads
 # xfonts-base's fixed font itself, through FreeType, and does not start without it (see the override).
+# cairo is named too: the printer, embedded in the program, loads it at the first print, where
+# dpkg-shlibdeps, reading the program's own dependencies, does not see it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, xfonts-base")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, xfonts-base, libcairo2 (>= 1.16.0)")
+# libcups is loaded only when a report is printed through CUPS, so dpkg-shlibdeps does not see it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcups2")
 include(CPack)
 
 # Everything the package holds that a build makes (cpack itself builds nothing).

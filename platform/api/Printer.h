@@ -5,6 +5,13 @@
 // is one of the program's protected data files (ProtectDataFile in platform/api/Files.h), under any name
 // or link, gives no context. The device name is the user's label and changes nothing.
 //
+// "CUPS" makes the same PDF and sends it, at endDocument, as one job titled with the document's name to
+// the CUPS queue that the port names ("DEFAULT": the server's default queue). libcups is loaded when the
+// first CUPS context is made, never before. No context when libcups is missing, the server cannot be
+// reached or gives no answer within a few seconds, or it has no such queue; a job the server refuses
+// makes endDocument return printresult::GeneralError. Until then the PDF waits in a private temporary
+// file, never beside the data, and a job that does not reach endDocument is never sent.
+//
 // The page is US Letter (8.5 x 11 inches). The printable area leaves a quarter inch on every side and is
 // 2400 x 3150 pixels at 300 pixels per inch; drawing is in these device pixels from its top-left corner,
 // with the pixel rules of every device context. Lines, rectangles and text become PDF vectors and text.
@@ -44,10 +51,6 @@
 
 namespace plat {
 
-namespace print {
-class PrintJob;
-} // namespace print
-
 // The results of the escapes besides success.
 namespace printresult {
 constexpr int GeneralError = -1;
@@ -62,32 +65,27 @@ enum class PrinterCap {
     PixelsPerInch,   // the same across and down
 };
 
-namespace detail {
-// Holds a printer context's job, which owns its device; a base listed before DeviceContext, so the job is
-// made first and ended last.
-struct PrintJobHolder {
-    explicit PrintJobHolder(std::unique_ptr<print::PrintJob> job);
-    ~PrintJobHolder();
-    std::unique_ptr<print::PrintJob> heldJob;
-};
-} // namespace detail
-
-class PrinterDC : private detail::PrintJobHolder, public DeviceContext {
+// A printer's device context: drawn on as any device context, its job run by the escapes. The printer
+// (platform/print/) makes it; its destructor, vtable and type are the program's own, so that a program
+// that loads the printer at its first print (platform/printlink/) links none of the printer's code.
+class PrinterDC : public DeviceContext {
 public:
-    explicit PrinterDC(std::unique_ptr<print::PrintJob> job);
     ~PrinterDC() override;
 
-    int deviceCaps(PrinterCap cap) const;
+    virtual int deviceCaps(PrinterCap cap) const = 0;
 
     // The escapes.
-    int setAbortProcedure(std::function<bool()> procedure);
-    int startDocument(std::string_view name);
-    int newFrame();
-    int endDocument();
+    virtual int setAbortProcedure(std::function<bool()> procedure) = 0;
+    virtual int startDocument(std::string_view name) = 0;
+    virtual int newFrame() = 0;
+    virtual int endDocument() = 0;
+
+protected:
+    PrinterDC(gfx::Device& device, Point origin, Rect clip) : DeviceContext(device, origin, clip) {}
 };
 
-// A context for the printer that driver, device and port name; null for an unknown driver or a port that
-// cannot be written.
+// A context for the printer that driver, device and port name; null for an unknown driver, a port that
+// cannot be written or a CUPS queue that cannot be reached.
 std::unique_ptr<PrinterDC> CreatePrinterDC(std::string_view driver, std::string_view device,
                                            std::string_view port);
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 
 // Every program defines both: its entry point, and the name its host window shows from the start, until
 // the program's main window has a caption (a box shown before that, or instead of it, is seen under it).
@@ -58,8 +59,17 @@ int RunProgram(plat::wm::Session& session, const plat::StartInfo& start) {
 int main(int, char** argv) {
     auto settings = plat::sys::ReadSettings(plat::sys::ProcessEnv);
     if (!settings) return Refuse(settings.error());
+    // The fonts are rendered on a thread of their own while the settings are read and the window opens;
+    // the program waits for them before its session starts (and a stock font asked for sooner waits for
+    // them too).
+    std::string fontError;
+    bool fontsLoaded = false;
+    std::jthread fontLoader([&] { fontsLoaded = plat::gfx::loadStockFonts(fontError); });
+    auto fontsReady = [&] {
+        if (fontLoader.joinable()) fontLoader.join();
+        return fontsLoaded;
+    };
     std::string error;
-    if (!plat::gfx::loadStockFonts(error)) return Refuse(error);
     plat::sys::Context services = plat::sys::StartContext(*settings);
     plat::sys::ContextScope installed(services);
     plat::sys::CatchEndSignals(); // SIGTERM, SIGHUP and SIGINT end the program in order
@@ -80,6 +90,7 @@ int main(int, char** argv) {
             if (!opened) return Refuse(opened.error());
             transcript = std::make_unique<plat::sys::Transcript>(std::move(*opened));
         }
+        if (!fontsReady()) return Refuse(fontError);
         plat::frontend::HeadlessFrontend frontend;
         plat::frontend::ScriptRunner runner(std::move(*script), *transcript, frontend);
         int code = 0;
@@ -106,6 +117,7 @@ int main(int, char** argv) {
         idleReport.emplace(std::move(*opened));
         frontend->reportIdleTo(&*idleReport);
     }
+    if (!fontsReady()) return Refuse(fontError);
     plat::wm::Session session(settings->screen, *frontend);
     session.faultCheck = faultCheck;
     return RunProgram(session, start);

@@ -17,9 +17,9 @@
 namespace plat::print {
 namespace {
 
-cairo_status_t WriteToSpool(void* spool, const unsigned char* data, unsigned int length) {
-    return static_cast<SpoolFile*>(spool)->write(data, length) ? CAIRO_STATUS_SUCCESS
-                                                               : CAIRO_STATUS_WRITE_ERROR;
+cairo_status_t WriteToOutput(void* output, const unsigned char* data, unsigned int length) {
+    return static_cast<JobOutput*>(output)->write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                : CAIRO_STATUS_WRITE_ERROR;
 }
 
 int ResultOfError(int error) {
@@ -28,25 +28,17 @@ int ResultOfError(int error) {
     return printresult::GeneralError;
 }
 
-int ResultOfFileError(FileError error) {
-    if (error == FileError::DiskFull) return printresult::OutOfDisk;
-    if (error == FileError::NotEnoughMemory) return printresult::OutOfMemory;
-    return printresult::GeneralError;
-}
-
 } // namespace
 
-std::unique_ptr<PrintJob> PrintJob::open(std::string_view port) {
+std::unique_ptr<PrintJob> PrintJob::open(std::unique_ptr<JobOutput> output) {
     std::string error;
     auto font = PrinterFont::load(page::PrintableWidth / page::Columns, error);
     if (!font) return nullptr;
-    auto spool = SpoolFile::create(port);
-    if (!spool) return nullptr;
-    return std::unique_ptr<PrintJob>(new PrintJob(std::move(font), std::move(spool)));
+    return std::unique_ptr<PrintJob>(new PrintJob(std::move(font), std::move(output)));
 }
 
-PrintJob::PrintJob(std::unique_ptr<PrinterFont> font, std::unique_ptr<SpoolFile> spool)
-    : font_(std::move(font)), spool_(std::move(spool)),
+PrintJob::PrintJob(std::unique_ptr<PrinterFont> font, std::unique_ptr<JobOutput> output)
+    : font_(std::move(font)), output_(std::move(output)),
       device_(Size{page::PrintableWidth, page::PrintableHeight}, *font_) {}
 
 PrintJob::~PrintJob() {
@@ -74,7 +66,7 @@ bool PrintJob::goOn() {
 
 int PrintJob::abandon(int result) {
     device_.attach(nullptr);
-    spool_->discard(); // first, so that what cairo still writes while it is torn down is dropped
+    output_->discard(); // first, so that what cairo still writes while it is torn down is dropped
     if (page_) cairo_destroy(std::exchange(page_, nullptr));
     if (surface_) cairo_surface_destroy(std::exchange(surface_, nullptr));
     state_ = State::Ended;
@@ -91,7 +83,7 @@ int PrintJob::pdfFailure() const {
     case CAIRO_STATUS_NO_MEMORY:
         return printresult::OutOfMemory;
     case CAIRO_STATUS_WRITE_ERROR:
-        return spool_->diskFull() ? printresult::OutOfDisk : printresult::GeneralError;
+        return output_->diskFull() ? printresult::OutOfDisk : printresult::GeneralError;
     default:
         return printresult::GeneralError;
     }
@@ -108,8 +100,9 @@ int PrintJob::startDocument(std::string_view name) {
     const std::optional<int> injected = injectedResult("startdoc");
     if (state_ != State::Ready) return refusal();
     if (injected && *injected < 0) return abandon(*injected);
-    surface_ = cairo_pdf_surface_create_for_stream(WriteToSpool, spool_.get(), page::WidthPoints,
+    surface_ = cairo_pdf_surface_create_for_stream(WriteToOutput, output_.get(), page::WidthPoints,
                                                    page::HeightPoints);
+    documentName_ = name;
     cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, sys::Cp1252ToUtf8(name).c_str());
     page_ = cairo_create(surface_);
     cairo_translate(page_, page::Margin * page::PointsPerPixel, page::Margin * page::PointsPerPixel);
@@ -144,8 +137,8 @@ int PrintJob::endDocument() {
     cairo_surface_destroy(std::exchange(surface_, nullptr));
     state_ = State::Ended;
     endResult_ = printresult::GeneralError; // one document per context
-    const FileError committed = spool_->commit();
-    return committed == FileError::None ? success(injected) : ResultOfFileError(committed);
+    const int delivered = output_->deliver(documentName_);
+    return delivered > 0 ? success(injected) : delivered;
 }
 
 } // namespace plat::print

@@ -1,14 +1,15 @@
-// A print job on the PDF printer: the page device, the spool file, the PDF being made and the escapes
+// A print job: the page device, the PDF being made, where it goes (the driver's output) and the escapes
 // that move the job from its start to its end (see platform/api/Printer.h for what each returns).
 #pragma once
 
+#include "platform/print/JobOutput.h"
 #include "platform/print/PdfDevice.h"
 #include "platform/print/PrinterFont.h"
-#include "platform/print/SpoolFile.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -31,8 +32,8 @@ constexpr int BandsPerPage = 4;
 
 class PrintJob {
 public:
-    // A job printing to the file that port names; null when it cannot be written (or the font is missing).
-    static std::unique_ptr<PrintJob> open(std::string_view port);
+    // A job whose PDF goes to `output`; null when the font is missing.
+    static std::unique_ptr<PrintJob> open(std::unique_ptr<JobOutput> output);
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
@@ -51,7 +52,7 @@ private:
         Ended,    // finished, failed or cancelled: endResult_ says which
     };
 
-    PrintJob(std::unique_ptr<PrinterFont> font, std::unique_ptr<SpoolFile> spool);
+    PrintJob(std::unique_ptr<PrinterFont> font, std::unique_ptr<JobOutput> output);
 
     // The result of the fault settings for this use of an escape, if they give one.
     std::optional<int> injectedResult(std::string_view escape);
@@ -67,9 +68,10 @@ private:
     static int success(std::optional<int> injected) { return injected.value_or(1); }
 
     std::unique_ptr<PrinterFont> font_;
-    std::unique_ptr<SpoolFile> spool_;
+    std::unique_ptr<JobOutput> output_;
     PdfDevice device_;
     std::function<bool()> abortProcedure_;
+    std::string documentName_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* page_ = nullptr;
     State state_ = State::Ready;

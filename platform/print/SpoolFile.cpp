@@ -1,5 +1,6 @@
 #include "platform/print/SpoolFile.h"
 
+#include "platform/api/Printer.h"
 #include "platform/system/FileCalls.h"
 #include "platform/system/ProtectedFiles.h"
 
@@ -17,6 +18,12 @@ bool CanNameAFile(std::string_view target) {
     std::error_code ignored;
     return host.error == FileError::None && !std::filesystem::is_directory(host.path, ignored) &&
            !sys::IsProtectedDataFile(host.path);
+}
+
+int ResultOfFileError(FileError error) {
+    if (error == FileError::DiskFull) return printresult::OutOfDisk;
+    if (error == FileError::NotEnoughMemory) return printresult::OutOfMemory;
+    return printresult::GeneralError;
 }
 
 } // namespace
@@ -44,9 +51,10 @@ bool SpoolFile::write(const unsigned char* data, std::size_t length) {
     return false;
 }
 
-FileError SpoolFile::commit() {
+int SpoolFile::deliver(std::string_view /*title*/) {
     finished_ = true;
-    return replacement_.commit();
+    const FileError committed = replacement_.commit();
+    return committed == FileError::None ? 1 : ResultOfFileError(committed);
 }
 
 void SpoolFile::discard() {

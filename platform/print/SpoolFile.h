@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/api/FileReplacement.h"
+#include "platform/print/JobOutput.h"
 
 #include <cstddef>
 #include <memory>
@@ -11,24 +12,22 @@
 
 namespace plat::print {
 
-class SpoolFile {
+class SpoolFile final : public JobOutput {
 public:
     // Makes the spool file for a job printing to `target`; null when the target cannot be written (a name
     // that is no file, a folder, one of the program's own data files, or a spool file that cannot be
     // made).
     static std::unique_ptr<SpoolFile> create(std::string_view target);
-    ~SpoolFile();
+    ~SpoolFile() override;
     SpoolFile(const SpoolFile&) = delete;
     SpoolFile& operator=(const SpoolFile&) = delete;
 
-    // Appends bytes; false once a write has failed or fallen short. After discard, takes and drops them.
-    bool write(const unsigned char* data, std::size_t length);
-    // True when a write fell short: the disk is full.
-    bool diskFull() const { return diskFull_; }
-    // Puts the written file on the disk and in place of the target.
-    FileError commit();
+    bool write(const unsigned char* data, std::size_t length) override;
+    bool diskFull() const override { return diskFull_; }
+    // Puts the written file on the disk and in place of the target (the title is the PDF's already).
+    int deliver(std::string_view title) override;
     // Closes and removes the file.
-    void discard();
+    void discard() override;
 
 private:
     explicit SpoolFile(FileReplacement replacement);
