@@ -116,7 +116,8 @@ endif()
 # sanitizer build only, one per fixed seed; scripts/random-run runs it longer.
 tallyjar_sources(random_run_sources tests/random)
 add_executable(random_run ${random_run_sources} ${CMAKE_CURRENT_LIST_DIR}/shell/ProgramMain.cpp)
-target_link_libraries(random_run PRIVATE tallyjar_screens)
+# It loads the printer at its first print, as tjr does.
+target_link_libraries(random_run PRIVATE tallyjar_screens platform_print_module)
 if(TJR_SANITIZE)
   foreach(seed 1 2 3 4 5 6)
     add_test(NAME random.seed${seed}
