@@ -1,5 +1,5 @@
 // Fonts are rendered once, when loaded: every byte's glyph goes into a cache and FreeType is released, so a
-// loaded font is plain data that any thread may draw with.
+// loaded font is plain data that any thread may draw with, and that can be baked into bytes and made again.
 #include "platform/gfx/Font.h"
 
 #include "platform/system/Cp1252Table.h" // header-only: gfx does not link platform_system
@@ -82,9 +82,84 @@ int weightedAverageWidth(const Glyphs& glyphs) {
     return int(std::lround(sum / weights));
 }
 
+// The baked form: the metrics, then for each byte whether it has a glyph, its left, top, width, height
+// and advance, and its width * height pixels; every number a little-endian 16-bit value, a pixel a byte.
+class BakedWriter {
+public:
+    void number(int value) {
+        bytes_.push_back(std::uint8_t(value & 0xFF));
+        bytes_.push_back(std::uint8_t((value >> 8) & 0xFF));
+    }
+    void pixels(const std::vector<std::uint8_t>& bits) {
+        bytes_.insert(bytes_.end(), bits.begin(), bits.end());
+    }
+    std::vector<std::uint8_t> take() { return std::move(bytes_); }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+class BakedReader {
+public:
+    explicit BakedReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    bool number(int& value) {
+        if (bytes_.size() - at_ < 2) return false;
+        value = std::int16_t(std::uint16_t(bytes_[at_] | (bytes_[at_ + 1] << 8)));
+        at_ += 2;
+        return true;
+    }
+    bool pixels(std::vector<std::uint8_t>& bits, std::size_t count) {
+        if (bytes_.size() - at_ < count) return false;
+        bits.assign(bytes_.begin() + std::ptrdiff_t(at_), bytes_.begin() + std::ptrdiff_t(at_ + count));
+        at_ += count;
+        return true;
+    }
+    bool atEnd() const { return at_ == bytes_.size(); }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+void writeMetrics(BakedWriter& out, const TextMetrics& m) {
+    for (const int value : {m.height, m.ascent, m.descent, m.internalLeading, m.externalLeading,
+                            m.aveCharWidth, m.maxCharWidth})
+        out.number(value);
+}
+
+bool readMetrics(BakedReader& in, TextMetrics& m) {
+    return in.number(m.height) && in.number(m.ascent) && in.number(m.descent) &&
+           in.number(m.internalLeading) && in.number(m.externalLeading) && in.number(m.aveCharWidth) &&
+           in.number(m.maxCharWidth);
+}
+
+void writeGlyph(BakedWriter& out, const Glyph& glyph) {
+    for (const int value :
+         {int(glyph.present), glyph.left, glyph.top, glyph.width, glyph.height, glyph.advance})
+        out.number(value);
+    out.pixels(glyph.bits);
+}
+
+bool readGlyph(BakedReader& in, Glyph& glyph) {
+    int present = 0;
+    if (!in.number(present) || !in.number(glyph.left) || !in.number(glyph.top) || !in.number(glyph.width) ||
+        !in.number(glyph.height) || !in.number(glyph.advance) || glyph.width < 0 || glyph.height < 0)
+        return false;
+    glyph.present = present != 0;
+    return in.pixels(glyph.bits, std::size_t(glyph.width) * std::size_t(glyph.height));
+}
+
 class CachedFont : public Font {
 public:
     CachedFont(Glyphs glyphs, TextMetrics metrics) : glyphs_(std::move(glyphs)), metrics_(metrics) {}
+
+    std::vector<std::uint8_t> baked() const override {
+        BakedWriter out;
+        writeMetrics(out, metrics_);
+        for (const Glyph& glyph : glyphs_)
+            writeGlyph(out, glyph);
+        return out.take();
+    }
 
     const TextMetrics& metrics() const override { return metrics_; }
     int advance(unsigned char ch) const override { return glyphs_[ch].advance; }
@@ -173,6 +248,18 @@ std::unique_ptr<Font> Font::load(const std::string& path, int pixelSize, std::st
     for (int ch = 0x20; ch < 256; ++ch) {
         if (!glyphs[std::size_t(ch)].present) glyphs[std::size_t(ch)].advance = metrics.aveCharWidth;
     }
+    return std::make_unique<CachedFont>(std::move(glyphs), metrics);
+}
+
+std::unique_ptr<Font> Font::fromBaked(std::span<const std::uint8_t> bytes) {
+    BakedReader in(bytes);
+    TextMetrics metrics;
+    if (!readMetrics(in, metrics)) return nullptr;
+    Glyphs glyphs;
+    for (Glyph& glyph : glyphs) {
+        if (!readGlyph(in, glyph)) return nullptr;
+    }
+    if (!in.atEnd()) return nullptr;
     return std::make_unique<CachedFont>(std::move(glyphs), metrics);
 }
 

@@ -7,9 +7,12 @@
 #include "platform/api/Drawing.h"
 #include "platform/gfx/Image.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat::gfx {
 
@@ -17,7 +20,13 @@ class Font {
 public:
     // Loads a font file (TrueType or gzipped PCF) at a pixel size; null with a one-line reason on failure.
     static std::unique_ptr<Font> load(const std::string& path, int pixelSize, std::string& error);
+    // A font made again from the bytes of baked(): the stock fonts are rendered when the program is built
+    // and embedded in it (BakedStockFonts.h), so that a start runs no FreeType; null if they are damaged.
+    static std::unique_ptr<Font> fromBaked(std::span<const std::uint8_t> bytes);
     virtual ~Font() = default;
+
+    // The rendered glyphs and metrics as bytes, for fromBaked.
+    virtual std::vector<std::uint8_t> baked() const = 0;
 
     virtual const TextMetrics& metrics() const = 0;
     virtual int advance(unsigned char ch) const = 0;
@@ -27,8 +36,8 @@ public:
                       const Rect& clip) const = 0;
 };
 
-// The two stock fonts, loaded once per process by the platform before a program starts; false with a
-// one-line reason naming the file. stockFont loads them on first use and ends the process if it cannot.
+// The two stock fonts, made once per process from the glyphs baked into the program; false with a one-line
+// reason if the baked bytes are damaged. stockFont makes them on first use and ends the process if it cannot.
 bool loadStockFonts(std::string& error);
 const Font& stockFont(StockFont which);
 

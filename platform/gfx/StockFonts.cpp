@@ -1,4 +1,5 @@
-// The two fonts every program draws with, loaded once for the whole process.
+// The two fonts every program draws with, made once for the whole process from the glyphs baked into it.
+#include "platform/gfx/BakedStockFonts.h"
 #include "platform/gfx/Font.h"
 
 #include <cstdio>
@@ -7,11 +8,6 @@
 
 namespace plat::gfx {
 namespace {
-
-constexpr const char* SystemFontPath = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
-constexpr int SystemFontPixels = 14;
-constexpr const char* FixedFontPath = "/usr/share/fonts/X11/misc/8x13-ISO8859-1.pcf.gz";
-constexpr int FixedFontPixels = 13;
 
 struct StockFonts {
     std::mutex mutex;
@@ -30,17 +26,18 @@ bool loadStockFonts(std::string& error) {
     StockFonts& fonts = stockFonts();
     const std::lock_guard lock(fonts.mutex);
     if (fonts.system && fonts.fixed) return true;
-    auto system = Font::load(SystemFontPath, SystemFontPixels, error);
-    if (!system) return false;
-    auto fixed = Font::load(FixedFontPath, FixedFontPixels, error);
-    if (!fixed) return false;
+    auto system = Font::fromBaked(BakedSystemFont());
+    auto fixed = Font::fromBaked(BakedFixedFont());
+    if (!system || !fixed) {
+        error = "the stock fonts baked into the program are damaged";
+        return false;
+    }
     fonts.system = std::move(system);
     fonts.fixed = std::move(fixed);
     return true;
 }
 
-// Loads the fonts on first use too, so that drawing never meets a missing font; a machine without them
-// cannot draw text at all, which ends the process with the reason.
+// Makes the fonts on first use too, so that drawing never meets a missing font.
 const Font& stockFont(StockFont which) {
     std::string error;
     if (!loadStockFonts(error)) {

@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <thread>
 
 // Every program defines both: its entry point, and the name its host window shows from the start, until
 // the program's main window has a caption (a box shown before that, or instead of it, is seen under it).
@@ -59,17 +58,9 @@ int RunProgram(plat::wm::Session& session, const plat::StartInfo& start) {
 int main(int, char** argv) {
     auto settings = plat::sys::ReadSettings(plat::sys::ProcessEnv);
     if (!settings) return Refuse(settings.error());
-    // The fonts are rendered on a thread of their own while the settings are read and the window opens;
-    // the program waits for them before its session starts (and a stock font asked for sooner waits for
-    // them too).
-    std::string fontError;
-    bool fontsLoaded = false;
-    std::jthread fontLoader([&] { fontsLoaded = plat::gfx::loadStockFonts(fontError); });
-    auto fontsReady = [&] {
-        if (fontLoader.joinable()) fontLoader.join();
-        return fontsLoaded;
-    };
+    // The stock fonts come from the glyphs baked into the program: made in a few microseconds.
     std::string error;
+    if (!plat::gfx::loadStockFonts(error)) return Refuse(error);
     plat::sys::Context services = plat::sys::StartContext(*settings);
     plat::sys::ContextScope installed(services);
     plat::sys::CatchEndSignals(); // SIGTERM, SIGHUP and SIGINT end the program in order
@@ -90,7 +81,6 @@ int main(int, char** argv) {
             if (!opened) return Refuse(opened.error());
             transcript = std::make_unique<plat::sys::Transcript>(std::move(*opened));
         }
-        if (!fontsReady()) return Refuse(fontError);
         plat::frontend::HeadlessFrontend frontend;
         plat::frontend::ScriptRunner runner(std::move(*script), *transcript, frontend);
         int code = 0;
@@ -117,7 +107,6 @@ int main(int, char** argv) {
         idleReport.emplace(std::move(*opened));
         frontend->reportIdleTo(&*idleReport);
     }
-    if (!fontsReady()) return Refuse(fontError);
     plat::wm::Session session(settings->screen, *frontend);
     session.faultCheck = faultCheck;
     return RunProgram(session, start);

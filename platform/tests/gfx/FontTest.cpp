@@ -118,6 +118,28 @@ TEST(FontLoading, MissingFileIsNamed) {
     EXPECT_NE(error.find("CMakeLists.txt"), std::string::npos) << error;
 }
 
+// The glyphs baked into the program at build time draw exactly as FreeType renders the font file now.
+TEST_F(StockFonts, BakedSystemFontDrawsAsItsFontFile) {
+    auto loaded = Font::load("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", 14, error_);
+    ASSERT_NE(loaded, nullptr) << error_;
+    const Font& baked = stockFont(StockFont::System);
+    EXPECT_EQ(baked.baked(), loaded->baked());
+    for (int ch = 0x20; ch < 256; ++ch) {
+        const std::string text(1, char(ch));
+        EXPECT_EQ(inked(baked, text), inked(*loaded, text)) << "byte " << ch;
+    }
+}
+
+TEST(FontLoading, DamagedBakedBytesMakeNoFont) {
+    std::string error;
+    ASSERT_TRUE(loadStockFonts(error)) << error;
+    std::vector<std::uint8_t> bytes = stockFont(StockFont::SystemFixed).baked();
+    ASSERT_NE(Font::fromBaked(bytes), nullptr);
+    bytes.pop_back();
+    EXPECT_EQ(Font::fromBaked(bytes), nullptr);
+    EXPECT_EQ(Font::fromBaked({}), nullptr);
+}
+
 // Text through a device context: the point is the top of the text, moved left by the alignment.
 class TextOut : public StockFonts {
 protected:
