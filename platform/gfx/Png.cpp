@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -18,19 +19,15 @@ struct PngReader {
     PngReader& operator=(const PngReader&) = delete;
 };
 
+// Decoded straight into the image: BGRA bytes are, on a little-endian machine, the image's 0xAARRGGBB
+// pixels, so no second copy of the picture is held while it is decoded.
 std::optional<Image> finishRead(PngReader& reader, const std::string& source, std::string& error) {
-    reader.image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(reader.image));
-    if (!png_image_finish_read(&reader.image, nullptr, bytes.data(), 0, nullptr)) {
+    static_assert(std::endian::native == std::endian::little, "BGRA bytes are 0xAARRGGBB words");
+    reader.image.format = PNG_FORMAT_BGRA;
+    Image result(int(reader.image.width), int(reader.image.height));
+    if (!png_image_finish_read(&reader.image, nullptr, result.pixels().data(), 0, nullptr)) {
         error = "cannot read PNG " + source + ": " + reader.image.message;
         return std::nullopt;
-    }
-    Image result(int(reader.image.width), int(reader.image.height));
-    const std::uint8_t* in = bytes.data();
-    for (std::uint32_t& pixel : result.pixels()) {
-        pixel =
-            (std::uint32_t(in[3]) << 24) | (std::uint32_t(in[0]) << 16) | (std::uint32_t(in[1]) << 8) | in[2];
-        in += 4;
     }
     return result;
 }
