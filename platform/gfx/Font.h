@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/api/Drawing.h"
+#include "platform/gfx/Glyphs.h"
 #include "platform/gfx/Image.h"
 
 #include <cstdint>
@@ -19,10 +20,12 @@ namespace plat::gfx {
 class Font {
 public:
     // Loads a font file (TrueType or gzipped PCF) at a pixel size; null with a one-line reason on failure.
+    // Defined in platform/fontfile/, which only the printer and the baker of the stock fonts link.
     static std::unique_ptr<Font> load(const std::string& path, int pixelSize, std::string& error);
     // A font made again from the bytes of baked(): the stock fonts are rendered when the program is built
     // and embedded in it (BakedStockFonts.h), so that a start runs no FreeType; null if they are damaged.
     static std::unique_ptr<Font> fromBaked(std::span<const std::uint8_t> bytes);
+    static std::unique_ptr<Font> fromGlyphs(Glyphs glyphs, TextMetrics metrics);
     virtual ~Font() = default;
 
     // The rendered glyphs and metrics as bytes, for fromBaked.
