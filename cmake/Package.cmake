@@ -47,7 +47,6 @@ package_gzipped(changelog changelog)
 package_gzipped(tallyjar.1 manual)
 install(FILES ${package_sources}/copyright ${changelog} DESTINATION share/doc/tallyjar)
 install(FILES ${manual} DESTINATION share/man/man1)
-install(FILES ${package_sources}/lintian-overrides DESTINATION share/lintian/overrides RENAME tallyjar)
 
 set(CPACK_PACKAGE_NAME tallyjar)
 set(CPACK_PACKAGE_VENDOR "Tallyjar developers")
@@ -63,13 +62,11 @@ register per child with running balances, memorized transactions that
 enter themselves when due, savings goals with a graph of the year ahead
 and a printed one-page report. A parent is the supervisor, and each
 child's account can have a password of its own.")
-# The libraries from dpkg-shlibdeps; the fonts the program loads by their paths. Lintian's rule
-# against depending on an X font package is for fonts an X server draws with; the program reads
-# xfonts-base's fixed font itself, through FreeType, and does not start without it (see the override).
-# cairo is named too: the printer, embedded in the program, loads it at the first print, where
+# The libraries from dpkg-shlibdeps, and the printer's font, which the program loads by its path (the
+# screen's fonts are baked into the program when it is built). cairo is named too: the printer, embedded in the program, loads it at the first print, where
 # dpkg-shlibdeps, reading the program's own dependencies, does not see it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, xfonts-base, libcairo2 (>= 1.16.0)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libcairo2 (>= 1.16.0)")
 # libcups is loaded only when a report is printed through CUPS, so dpkg-shlibdeps does not see it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcups2")
 include(CPack)
