@@ -171,7 +171,9 @@ class RealWindow:
         self.xdotool("mousemove", "--window", self.window, "0", "0")
 
     def find_window(self):
-        for _ in range(200):
+        # A loaded machine can take a while to map the first window: up to 30 s.
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
                                    env=self.env, capture_output=True, text=True).stdout.split()
             if found:
@@ -179,7 +181,13 @@ class RealWindow:
             if self.process.poll() is not None:
                 break
             time.sleep(0.05)
-        raise JourneyFailed(f"no window appeared: {self.stderr()}")
+        ended = self.process.poll()
+        # A program left running would hold the test's output open until its time is up.
+        if ended is None:
+            self.process.kill()
+            self.process.wait()
+        how = "still running after 30 s" if ended is None else f"ended with {ended}"
+        raise JourneyFailed(f"no window appeared ({how}): {self.stderr()}")
 
     def stderr(self):
         return self.log.read_text().strip()
