@@ -2,6 +2,7 @@
 
 #include "platform/api/System.h"
 #include "store/Entries.h"
+#include "values/Dates.h"
 
 #include <array>
 #include <cstdio>
@@ -20,10 +21,6 @@ std::string DecimalAmount(Amount cents) {
     char text[32];
     std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
     return text;
-}
-
-int FullYear(int twoDigitYear) {
-    return twoDigitYear < 50 ? 2000 + twoDigitYear : 1900 + twoDigitYear;
 }
 
 std::optional<std::string> IsoDate(const ShortDate& date) {

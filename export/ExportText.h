@@ -15,8 +15,6 @@ namespace tjr::exporting {
 std::string PlainText(std::string_view stored);
 // Cents as a decimal number with two decimals: -1234 is "-12.34".
 std::string DecimalAmount(Amount cents);
-// 1950..2049 for the stored two-digit years.
-int FullYear(int twoDigitYear);
 // YYYY-MM-DD; none for a date whose month or day is 0, which the data file lets pass.
 std::optional<std::string> IsoDate(const ShortDate& date);
 // "deposit" or "withdrawal".

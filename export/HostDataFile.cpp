@@ -1,6 +1,7 @@
 #include "export/HostDataFile.h"
 
 #include "store/DataFile.h"
+#include "store/MemoryDataFileIo.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,28 +10,6 @@
 #include <vector>
 
 namespace tjr::exporting {
-
-namespace {
-
-// The bytes of one file already read, handed to the loader as the file it asks for.
-class BytesRead : public DataFileIo {
-public:
-    explicit BytesRead(std::vector<char> bytes) : bytes_(std::move(bytes)) {}
-
-    int ReadWholeFile(std::string_view, std::span<std::byte> buffer, std::size_t& length) override {
-        length = std::min(buffer.size(), bytes_.size());
-        std::memcpy(buffer.data(), bytes_.data(), length);
-        return 0;
-    }
-    int ReplaceFile(std::string_view, std::span<const std::byte>, std::string_view) override {
-        return fileerror::kWriteFault; // an export never writes the data file
-    }
-
-private:
-    std::vector<char> bytes_;
-};
-
-} // namespace
 
 LoadedDataFile LoadHostDataFile(const std::string& path) {
     LoadedDataFile loaded;
@@ -48,7 +27,7 @@ LoadedDataFile LoadHostDataFile(const std::string& path) {
         return loaded;
     }
     bytes.resize(std::size_t(in.gcount()));
-    BytesRead io(std::move(bytes));
+    MemoryDataFileIo io(std::as_bytes(std::span(bytes)));
     auto image = std::make_unique<DataImage>();
     const DataFileOutcome outcome = ReadDataFile(io, *image, loaded.dateFormat);
     if (!outcome.ok()) {

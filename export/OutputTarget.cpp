@@ -24,7 +24,8 @@ std::optional<std::string> RefusalOfOutput(const std::string& output, const std:
     for (const fs::path& family : {fs::path(dataFile), folder / kDataFileName, folder / kBackupFileName})
         if (SameFile(target, family)) return output + " is the family's data file or its backup";
     const fs::path targetFolder = fs::absolute(target).parent_path();
-    if (SameFile(targetFolder, folder / "backups")) return output + " is in the family's backups folder";
+    if (SameFile(targetFolder, folder / plat::kDatedCopiesFolder))
+        return output + " is in the family's backups folder";
     return std::nullopt;
 }
 

@@ -1,16 +1,16 @@
 // The data file's loader and its checks, on a file's bytes in memory. A file that loads must save to
 // bytes that load again to the same image: the header and every used account, byte for byte.
 #include "FuzzCheck.h"
-#include "MemoryDataFileIo.h"
 #include "store/DataFile.h"
 #include "store/DataFileCheck.h"
+#include "store/MemoryDataFileIo.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::MemoryDataFileIo io(std::as_bytes(std::span(data, size)));
+    tjr::MemoryDataFileIo io(std::as_bytes(std::span(data, size)));
     const auto loaded = std::make_unique<tjr::DataImage>();
     std::uint8_t dateFormat = 0;
     const tjr::DataFileOutcome outcome = tjr::ReadDataFile(io, *loaded, dateFormat);

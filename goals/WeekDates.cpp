@@ -27,7 +27,7 @@ ShortDate FullDate::shortDate() const {
 }
 
 FullDate ToFullDate(const ShortDate& date) {
-    return FullDate{date.year < 50 ? 2000 + date.year : 1900 + date.year, date.month, date.day};
+    return FullDate{FullYear(date.year), date.month, date.day};
 }
 
 FullDate AddDays(FullDate date, int days) {

@@ -71,6 +71,10 @@ void StepDate(ShortDate& date, int step) {
     }
 }
 
+int FullYear(int twoDigitYear) {
+    return twoDigitYear < 50 ? 2000 + twoDigitYear : 1900 + twoDigitYear;
+}
+
 DateNumber ToDateNumber(const ShortDate& date) {
     const int century = date.year < 50 ? 100 : 0;
     return (date.year + century) * 10000 + date.month * 100 + date.day;

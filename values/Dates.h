@@ -19,6 +19,9 @@ inline constexpr int kMonthBack = -100;
 // other step leaves the date unchanged.
 void StepDate(ShortDate& date, int step);
 
+// The full year of a stored two-digit year: 1950..1999 for 50..99, 2000..2049 for 00..49.
+int FullYear(int twoDigitYear);
+
 // The date's number for ordering: (year + 100 when year < 50) * 10000 + month * 100 + day.
 DateNumber ToDateNumber(const ShortDate& date);
 

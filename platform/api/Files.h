@@ -149,6 +149,7 @@ DataFileSave SaveDataFile(std::string_view name, std::span<const std::byte> data
 // A copy that cannot be made is named in one line on standard error and false is returned: the save
 // goes on, and the next one tries again.
 inline constexpr int kKeptDatedCopies = 30;
+inline constexpr std::string_view kDatedCopiesFolder = "backups";
 bool KeepDatedCopy(std::string_view name, CalendarDate day);
 
 // True when the DOS names `a` and `b` lead to one file or folder: compared by identity (device and inode,

@@ -20,8 +20,6 @@ namespace plat {
 
 namespace {
 
-constexpr const char* kBackupsFolder = "backups";
-
 // KIDSDATA.TJR -> KIDSDATA and .TJR.
 struct NameParts {
     std::string stem;
@@ -63,7 +61,7 @@ bool Refused(std::string_view name, const std::string& why) {
 
 // The backups folder beside `file`, made when missing; empty when it cannot be used.
 std::string BackupsFolder(const std::string& file, std::string& why) {
-    const std::string folder = sys::FolderOf(file) + "/" + kBackupsFolder;
+    const std::string folder = sys::FolderOf(file) + "/" + std::string(kDatedCopiesFolder);
     struct stat found {};
     if (::lstat(folder.c_str(), &found) == 0) {
         if (S_ISDIR(found.st_mode)) return folder;

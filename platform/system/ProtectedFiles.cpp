@@ -22,7 +22,7 @@ void ProtectDataFile(std::string_view name, std::string_view backupName) {
     files.push_back(file);
     files.push_back(folder + "/" + sys::MatchEntry(folder, backupName));
     // Every file in the folder of the dated copies (KeepDatedCopy) is the family's too.
-    sys::ActiveContext().protectedFolders.push_back(folder + "/backups");
+    sys::ActiveContext().protectedFolders.push_back(folder + "/" + std::string(kDatedCopiesFolder));
 }
 
 namespace sys {

@@ -7,9 +7,9 @@
 // at start-up as a new process does (the program's locks and state last as long as its process). The
 // seed chooses the starting family (none, two plain accounts, or three with a supervisor password, an
 // account the child may not change and one with a password), the dates and every action.
-#include "fuzz/MemoryDataFileIo.h"
 #include "platform/gfx/Font.h"
 #include "store/DataFile.h"
+#include "store/MemoryDataFileIo.h"
 #include "store/NewAccount.h"
 #include "tests/random/ProgramRun.h"
 
@@ -84,7 +84,7 @@ bool WriteStartingFamily(std::uint64_t seed, const plat::sys::Date& today, const
     default:
         break;
     }
-    fuzz::MemoryDataFileIo memory({});
+    tjr::MemoryDataFileIo memory({});
     if (!tjr::WriteDataFile(memory, *image, 0).ok()) return false;
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(memory.file().data()), std::streamsize(memory.file().size()));

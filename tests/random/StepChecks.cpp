@@ -1,12 +1,12 @@
 #include "tests/random/StepChecks.h"
 
-#include "fuzz/MemoryDataFileIo.h"
 #include "platform/api/Dialog.h"
 #include "platform/api/Window.h"
 #include "state/AccountData.h"
 #include "state/ProgramState.h"
 #include "store/DataFile.h"
 #include "store/DataFileIo.h"
+#include "store/MemoryDataFileIo.h"
 #include "store/PasswordEntry.h"
 #include "supervisor/Supervisor.h"
 #include "values/Dates.h"
@@ -178,7 +178,7 @@ std::string SavedFileFaults(const DataImage& image) {
     const DataFileOutcome loaded = ReadDataFile(ProgramDataFileIo(), *saved, savedFormat);
     if (!loaded.ok()) return "the saved file does not load: " + loaded.caption + ": " + loaded.text;
     // What the image in memory loads to, through the same save: the fields a load resets are reset.
-    fuzz::MemoryDataFileIo memory({});
+    MemoryDataFileIo memory({});
     if (!WriteDataFile(memory, image, dateFormatInEffect).ok()) return "the image in memory does not save";
     auto expected = std::make_unique<DataImage>();
     std::uint8_t expectedFormat = 0;

@@ -1,5 +1,5 @@
 // The data file's file access on bytes in memory: what a read finds is given, what a save writes is
-// kept. No file is touched.
+// kept. No file is touched: for a file already read (the export) and for checks of the loader.
 #pragma once
 
 #include "store/DataFileIo.h"
@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <vector>
 
-namespace fuzz {
+namespace tjr {
 
-class MemoryDataFileIo : public tjr::DataFileIo {
+class MemoryDataFileIo : public DataFileIo {
 public:
     explicit MemoryDataFileIo(std::span<const std::byte> file) : file_(file.begin(), file.end()) {}
 
@@ -30,4 +30,4 @@ private:
     std::vector<std::byte> file_;
 };
 
-} // namespace fuzz
+} // namespace tjr
