@@ -66,7 +66,8 @@ child's account can have a password of its own.")
 # screen's fonts are baked into the program when it is built). cairo is named too: the printer, embedded in the program, loads it at the first print, where
 # dpkg-shlibdeps, reading the program's own dependencies, does not see it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libcairo2 (>= 1.16.0)")
+# libpng is loaded at its first use too (screenshots and golden images of UI scripts).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libcairo2 (>= 1.16.0), libpng16-16")
 # libcups is loaded only when a report is printed through CUPS, so dpkg-shlibdeps does not see it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcups2")
 include(CPack)

@@ -1,7 +1,8 @@
-// Pictures compiled into the program: PNG files registered by name at start-up, loaded as bitmaps
-// (any size, opaque) or icons (32 x 32, alpha 0 marks the transparent pixels).
+// Pictures compiled into the program: PNG files, or the run-length form the build makes of them
+// (platform/gfx/RunLengthPicture.h), registered by name at start-up, loaded as bitmaps (any size, opaque)
+// or icons (32 x 32, alpha 0 marks the transparent pixels).
 //
-// Registration keeps a pointer to the PNG bytes, which must live as long as the program (static arrays
+// Registration keeps a pointer to the bytes, which must live as long as the program (static arrays
 // of a generated source). Each picture is decoded on its first load; every load then returns a copy of
 // its own, so drawing on a loaded bitmap never changes what the next load returns. Names are compared
 // without regard to case.
@@ -18,9 +19,9 @@ namespace plat {
 constexpr int IconSize = 32;
 
 // Registers (or replaces) the picture with this name.
-void RegisterPicture(std::string name, const unsigned char* png, std::size_t size);
+void RegisterPicture(std::string name, const unsigned char* bytes, std::size_t size);
 
-// A null bitmap when no picture has the name or its bytes are not a readable PNG.
+// A null bitmap when no picture has the name or its bytes are not a readable picture.
 Bitmap LoadBitmap(std::string_view name);
 // As LoadBitmap, and also a null bitmap when the picture is not IconSize x IconSize.
 Bitmap LoadIcon(std::string_view name);

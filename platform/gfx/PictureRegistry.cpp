@@ -1,10 +1,11 @@
 // The process-wide table of registered pictures. It lives in a function-local static, so a registration
-// made during another file's static initialisation finds it ready. Only the compressed pictures stay in
+// made during another file's static initialisation finds it ready. Only the registered bytes stay in
 // memory: each load decodes its own copy, which the caller may draw into, and which is gone when the
 // caller lets it go.
 #include "platform/api/Resources.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Png.h"
+#include "platform/gfx/RunLengthPicture.h"
 
 #include <cstdio>
 #include <map>
@@ -15,7 +16,7 @@ namespace plat {
 namespace {
 
 struct RegisteredPicture {
-    const unsigned char* png = nullptr;
+    const unsigned char* bytes = nullptr;
     std::size_t size = 0;
 };
 
@@ -33,7 +34,9 @@ std::map<std::string, RegisteredPicture>& Pictures() {
 
 Bitmap Decode(const std::string& name, const RegisteredPicture& picture) {
     std::string error;
-    std::optional<gfx::Image> image = gfx::readPngFromMemory(picture.png, picture.size, error);
+    std::optional<gfx::Image> image = gfx::isRunLengthPicture(picture.bytes, picture.size)
+                                          ? gfx::decodeRunLength(picture.bytes, picture.size, error)
+                                          : gfx::readPngFromMemory(picture.bytes, picture.size, error);
     if (!image) {
         std::fprintf(stderr, "picture %s: %s\n", name.c_str(), error.c_str());
         return {};
@@ -43,8 +46,8 @@ Bitmap Decode(const std::string& name, const RegisteredPicture& picture) {
 
 } // namespace
 
-void RegisterPicture(std::string name, const unsigned char* png, std::size_t size) {
-    Pictures()[FoldCase(name)] = RegisteredPicture{png, size};
+void RegisterPicture(std::string name, const unsigned char* bytes, std::size_t size) {
+    Pictures()[FoldCase(name)] = RegisteredPicture{bytes, size};
 }
 
 Bitmap LoadBitmap(std::string_view name) {

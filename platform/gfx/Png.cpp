@@ -1,7 +1,7 @@
-// Uses libpng's simplified interface, which reports errors through a message instead of longjmp.
+// Uses libpng's simplified interface, which reports errors through a message instead of longjmp, loaded
+// at the first PNG read or written (PngLibrary.h).
 #include "platform/gfx/Png.h"
-
-#include <png.h>
+#include "platform/gfx/PngLibrary.h"
 
 #include <bit>
 #include <cstdint>
@@ -12,9 +12,10 @@ namespace {
 
 // Frees libpng's reading state on every path out.
 struct PngReader {
+    const PngCalls& png;
     png_image image{};
-    PngReader() { image.version = PNG_IMAGE_VERSION; }
-    ~PngReader() { png_image_free(&image); }
+    explicit PngReader(const PngCalls& calls) : png(calls) { image.version = PNG_IMAGE_VERSION; }
+    ~PngReader() { png.free(&image); }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
 };
@@ -25,7 +26,7 @@ std::optional<Image> finishRead(PngReader& reader, const std::string& source, st
     static_assert(std::endian::native == std::endian::little, "BGRA bytes are 0xAARRGGBB words");
     reader.image.format = PNG_FORMAT_BGRA;
     Image result(int(reader.image.width), int(reader.image.height));
-    if (!png_image_finish_read(&reader.image, nullptr, result.pixels().data(), 0, nullptr)) {
+    if (!reader.png.finishRead(&reader.image, nullptr, result.pixels().data(), 0, nullptr)) {
         error = "cannot read PNG " + source + ": " + reader.image.message;
         return std::nullopt;
     }
@@ -35,6 +36,8 @@ std::optional<Image> finishRead(PngReader& reader, const std::string& source, st
 } // namespace
 
 bool writePng(const std::string& path, const Image& image, std::string& error) {
+    const PngCalls* calls = LoadPng(error);
+    if (!calls) return false;
     std::vector<std::uint8_t> rgb;
     rgb.reserve(image.pixels().size() * 3);
     for (const std::uint32_t pixel : image.pixels()) {
@@ -47,15 +50,17 @@ bool writePng(const std::string& path, const Image& image, std::string& error) {
     png.width = png_uint_32(image.width());
     png.height = png_uint_32(image.height());
     png.format = PNG_FORMAT_RGB;
-    const bool written = png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    const bool written = calls->writeToFile(&png, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
     if (!written) error = "cannot write PNG " + path + ": " + png.message;
-    png_image_free(&png);
+    calls->free(&png);
     return written;
 }
 
 std::optional<Image> readPng(const std::string& path, std::string& error) {
-    PngReader reader;
-    if (!png_image_begin_read_from_file(&reader.image, path.c_str())) {
+    const PngCalls* calls = LoadPng(error);
+    if (!calls) return std::nullopt;
+    PngReader reader(*calls);
+    if (!calls->beginReadFromFile(&reader.image, path.c_str())) {
         error = "cannot read PNG " + path + ": " + reader.image.message;
         return std::nullopt;
     }
@@ -63,8 +68,10 @@ std::optional<Image> readPng(const std::string& path, std::string& error) {
 }
 
 std::optional<Image> readPngFromMemory(const unsigned char* data, std::size_t size, std::string& error) {
-    PngReader reader;
-    if (!png_image_begin_read_from_memory(&reader.image, data, size)) {
+    const PngCalls* calls = LoadPng(error);
+    if (!calls) return std::nullopt;
+    PngReader reader(*calls);
+    if (!calls->beginReadFromMemory(&reader.image, data, size)) {
         error = std::string("cannot read PNG from memory: ") + reader.image.message;
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "resources/Pictures.h"
 #include "platform/api/Resources.h"
 #include "platform/gfx/Image.h"
+#include "platform/gfx/Png.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tjr {
 namespace {
@@ -89,6 +91,23 @@ TEST_F(TallyjarPictures, IconsDifferFromOneAnother) {
         for (std::size_t j = i + 1; j < std::size(Icons); ++j)
             EXPECT_NE(plat::LoadIcon(Icons[i]).image()->pixels(), plat::LoadIcon(Icons[j]).image()->pixels())
                 << Icons[i] << " and " << Icons[j];
+}
+
+// The program holds its pictures in another form than their files: each must still be its file's pixels.
+TEST_F(TallyjarPictures, EachIsItsPictureFilePixelForPixel) {
+    std::vector<std::string> names(std::begin(Icons), std::end(Icons));
+    for (const NamedPicture& bitmap : Bitmaps)
+        names.push_back(bitmap.name);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::string error;
+        std::optional<plat::gfx::Image> file =
+            plat::gfx::readPng(TJR_PICTURES_DIR "/" + name + ".png", error);
+        ASSERT_TRUE(file) << error;
+        plat::Bitmap loaded = plat::LoadBitmap(name);
+        ASSERT_FALSE(loaded.isNull());
+        EXPECT_EQ(loaded.image()->pixels(), file->pixels());
+    }
 }
 
 TEST_F(TallyjarPictures, NamesIgnoreCase) {
