@@ -33,6 +33,7 @@ add_executable(tjr ${CMAKE_CURRENT_LIST_DIR}/shell/ProgramMain.cpp)
 # It loads the printer at its first print (platform/printlink/PrintModule.h).
 target_link_libraries(tjr PRIVATE platform_main tallyjar_screens platform_print_module)
 set_target_properties(tjr PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+tjr_order_start_code(tjr)
 # Its icon in the program file, where the Program Manager finds it for the launcher the installer asks for.
 include(${CMAKE_CURRENT_LIST_DIR}/cmake/EmbedFiles.cmake)
 embed_program_icon(tjr ${CMAKE_CURRENT_LIST_DIR}/resources/pictures/_TJRICON.png)

@@ -4,8 +4,11 @@
 #               FUNCTION <name>        a `void name()` the program calls once to register every file
 #               REGISTER <callable>    called as callable("BASENAME", bytes, size) for each file
 #               INCLUDE <header>...    declare the callable (and the function, if it is in a namespace)
-#               FILES <file>...)
+#               FILES <file>...
+#               [APART])              the bytes in a section of their own, on 64 KB of their own
 #
+# APART is for files that a start never reads: the kernel maps a file's pages 64 KB at a time around each
+# page it is asked for, so data next to what a start reads would be resident too.
 # Each file is registered under its name without directory and extension. The source is generated at
 # build time and again whenever one of the files changes; add <output.cpp> to a target's sources.
 #
@@ -13,7 +16,7 @@
 # lists joined with '|'.
 
 function(embed_files output)
-  cmake_parse_arguments(PARSE_ARGV 1 EMBED "" "FUNCTION;REGISTER" "INCLUDE;FILES")
+  cmake_parse_arguments(PARSE_ARGV 1 EMBED "APART" "FUNCTION;REGISTER" "INCLUDE;FILES")
   if(NOT EMBED_FUNCTION OR NOT EMBED_REGISTER OR NOT EMBED_INCLUDE OR NOT EMBED_FILES)
     message(FATAL_ERROR "embed_files needs FUNCTION, REGISTER, INCLUDE and FILES")
   endif()
@@ -24,7 +27,8 @@ function(embed_files output)
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DEMBED_OUTPUT=${output} -DEMBED_FUNCTION=${EMBED_FUNCTION}
             -DEMBED_REGISTER=${EMBED_REGISTER}
-            "-DEMBED_INCLUDE=${joined_includes}" "-DEMBED_FILES=${joined_files}" -P ${script}
+            "-DEMBED_INCLUDE=${joined_includes}" "-DEMBED_FILES=${joined_files}" -DEMBED_APART=${EMBED_APART}
+            -P ${script}
     DEPENDS ${EMBED_FILES} ${script}
     COMMENT "Embedding ${EMBED_FUNCTION} files"
     VERBATIM)
@@ -75,10 +79,14 @@ function(_embed_files_write)
   set(arrays "")
   set(calls "")
   set(index 0)
+  set(placement "")
+  if(EMBED_APART)
+    set(placement "alignas(65536) [[gnu::section(\".embedded_apart\")]] ")
+  endif()
   foreach(file ${files})
     get_filename_component(name "${file}" NAME_WE)
     _embed_file_bytes("${file}" bytes size)
-    string(APPEND arrays "// ${name}\nconst unsigned char file${index}[] = {\n    ${bytes}\n};\n\n")
+    string(APPEND arrays "// ${name}\n${placement}const unsigned char file${index}[] = {\n    ${bytes}\n};\n\n")
     string(APPEND calls "    ${EMBED_REGISTER}(\"${name}\", file${index}, ${size});\n")
     math(EXPR index "${index} + 1")
   endforeach()
