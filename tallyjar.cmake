@@ -33,16 +33,10 @@ add_executable(tjr ${CMAKE_CURRENT_LIST_DIR}/shell/ProgramMain.cpp)
 # It loads the printer at its first print (platform/printlink/PrintModule.h).
 target_link_libraries(tjr PRIVATE platform_main tallyjar_screens platform_print_module)
 set_target_properties(tjr PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-tjr_order_start_code(tjr)
+tjr_link_for_start(tjr)
 # Its icon in the program file, where the Program Manager finds it for the launcher the installer asks for.
 include(${CMAKE_CURRENT_LIST_DIR}/cmake/EmbedFiles.cmake)
 embed_program_icon(tjr ${CMAKE_CURRENT_LIST_DIR}/resources/pictures/_TJRICON.png)
-# The C++ runtime is linked in: only the parts the program uses are then mapped and relocated, which
-# takes about 0.8 MB off its resident memory at start-up. Sanitizer builds keep the shared runtime,
-# which the sanitizers' own runtime expects.
-if(NOT TJR_SANITIZE)
-  target_link_options(tjr PRIVATE -static-libstdc++ -static-libgcc)
-endif()
 
 # The installer: its own program in install/, built once install/ holds its sources.
 tallyjar_sources(tallyjar_install_sources install)
