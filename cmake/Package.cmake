@@ -63,11 +63,11 @@ enter themselves when due, savings goals with a graph of the year ahead
 and a printed one-page report. A parent is the supervisor, and each
 child's account can have a password of its own.")
 # The libraries from dpkg-shlibdeps, and the printer's font, which the program loads by its path (the
-# screen's fonts are baked into the program when it is built). cairo is named too: the printer, embedded in the program, loads it at the first print, where
-# dpkg-shlibdeps, reading the program's own dependencies, does not see it.
+# screen's fonts are baked into the program when it is built). cairo and FreeType are named too: the
+# printer, embedded in the program, links them and is loaded at the first print, where dpkg-shlibdeps,
+# reading the program's own dependencies, does not see them; so is libpng, loaded at its first use.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libpng is loaded at its first use too (screenshots and golden images of UI scripts).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libcairo2 (>= 1.16.0), libpng16-16")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libcairo2 (>= 1.16.0), libfreetype6, libpng16-16")
 # libcups is loaded only when a report is printed through CUPS, so dpkg-shlibdeps does not see it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcups2")
 include(CPack)
