@@ -63,14 +63,15 @@ function(tjr_link_for_start target)
     endif()
   endif()
   # Packed relocations are taken only where a program linked with them runs: some linkers pack them
-  # without asking the C library's loader for the version that reads them, which then refuses the program.
-  set(CMAKE_REQUIRED_LINK_OPTIONS "-Wl,-z,pack-relative-relocs")
+  # without asking the C library's loader for the version that reads them, which then refuses the program,
+  # and some only warn that they do not know them.
+  set(CMAKE_REQUIRED_LINK_OPTIONS "-Wl,-z,pack-relative-relocs" "-Wl,--fatal-warnings")
   check_cxx_source_runs([[
     static const char* const words[] = {"packed", "relocations"}; // pointers the loader relocates
     int main() { return words[1][0] == 'r' ? 0 : 1; }
-  ]] TJR_LOADER_TAKES_PACKED_RELOCATIONS)
+  ]] TJR_PACKED_RELOCATIONS_RUN)
   unset(CMAKE_REQUIRED_LINK_OPTIONS)
-  if(TJR_LOADER_TAKES_PACKED_RELOCATIONS)
+  if(TJR_PACKED_RELOCATIONS_RUN)
     target_link_options(${target} PRIVATE "-Wl,-z,pack-relative-relocs")
   endif()
   target_link_options(${target} PRIVATE "-Wl,-Map=${PROJECT_BINARY_DIR}/${target}.map")
