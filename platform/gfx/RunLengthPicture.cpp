@@ -80,29 +80,31 @@ std::optional<Image> decodeRunLength(const unsigned char* data, std::size_t size
     const int width = int(Word(data + 4));
     const int height = int(Word(data + 6));
     const std::size_t colourCount = Word(data + 8);
-    const unsigned char* runs = data + HeaderSize + colourCount * 4;
     if (colourCount == 0 || colourCount > MaxColours || size < HeaderSize + colourCount * 4 ||
         (size - HeaderSize - colourCount * 4) % 2 != 0) {
         error = "a run-length picture with a damaged header";
         return std::nullopt;
     }
+    // The runs are checked before the image is made, so that a damaged size allocates nothing.
+    const unsigned char* runs = data + HeaderSize + colourCount * 4;
     const unsigned char* end = data + size;
-    Image image(width, height);
-    std::vector<std::uint32_t>& pixels = image.pixels();
-    std::size_t filled = 0;
+    const std::size_t pixelCount = std::size_t(width) * std::size_t(height);
+    std::size_t covered = 0;
     for (const unsigned char* run = runs; run < end; run += 2) {
-        const std::size_t length = std::size_t(run[0]) + 1;
-        if (run[1] >= colourCount || length > pixels.size() - filled) {
+        covered += std::size_t(run[0]) + 1;
+        if (run[1] >= colourCount || covered > pixelCount) {
             error = "a run-length picture with a damaged run";
             return std::nullopt;
         }
-        std::fill_n(pixels.begin() + std::ptrdiff_t(filled), length, Colour(data + HeaderSize + run[1] * 4));
-        filled += length;
     }
-    if (filled != pixels.size()) {
+    if (covered != pixelCount) {
         error = "a run-length picture cut short";
         return std::nullopt;
     }
+    Image image(width, height);
+    auto next = image.pixels().begin();
+    for (const unsigned char* run = runs; run < end; run += 2)
+        next = std::fill_n(next, std::size_t(run[0]) + 1, Colour(data + HeaderSize + run[1] * 4));
     return image;
 }
 

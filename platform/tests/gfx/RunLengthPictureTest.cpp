@@ -86,6 +86,7 @@ TEST(RunLengthPicture, NoShortenedOrDamagedBytesDecode) {
         {"more than 256 colours", colourCount + 1, 1},
         {"a colour index past the colours", firstRun + 1, 3},
         {"a run past the last pixel", firstRun, 255},
+        {"a size far larger than its runs", 5, 255},
     };
     for (const Damage& damage : damages) {
         std::vector<std::uint8_t> bytes = whole;
