@@ -12,6 +12,8 @@ add_compile_options(-ffunction-sections)
 
 set(tjr_start_code_list ${CMAKE_CURRENT_LIST_DIR}/start-code.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tjr_start_code_list})
+set(tjr_start_code_script ${PROJECT_BINARY_DIR}/start-code.ld)
+set(tjr_start_code_symbols ${PROJECT_BINARY_DIR}/start-code.symbols)
 
 # The list as a linker script that the default one takes in (GNU ld and lld), and as a symbol order
 # (the linkers that take one instead).
@@ -38,6 +40,7 @@ function(_tjr_write_start_code_orders script symbols)
        CONTENT "/* Generated from cmake/start-code.txt by cmake/StartCode.cmake: do not edit. */\nSECTIONS\n{\n  .text.start_code :\n  {\n${placed}  }\n}\nINSERT BEFORE .text;\n")
   file(CONFIGURE OUTPUT ${symbols} @ONLY CONTENT "${names}")
 endfunction()
+_tjr_write_start_code_orders(${tjr_start_code_script} ${tjr_start_code_symbols})
 
 # Links `target` with its start's code in front, with packed relative relocations and with a link map
 # (TARGET.map, which scripts/order-start-code reads), as far as the linker in use takes them. The C++
@@ -48,9 +51,8 @@ function(tjr_link_for_start target)
   if(NOT TJR_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
-  set(script ${PROJECT_BINARY_DIR}/start-code.ld)
-  set(symbols ${PROJECT_BINARY_DIR}/start-code.symbols)
-  _tjr_write_start_code_orders(${script} ${symbols})
+  set(script ${tjr_start_code_script})
+  set(symbols ${tjr_start_code_symbols})
   check_linker_flag(CXX "-Wl,-T,${script}" TJR_LINKER_TAKES_START_SCRIPT)
   if(TJR_LINKER_TAKES_START_SCRIPT)
     target_link_options(${target} PRIVATE "-Wl,-T,${script}")

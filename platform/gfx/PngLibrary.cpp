@@ -1,6 +1,5 @@
 #include "platform/gfx/PngLibrary.h"
-
-#include <dlfcn.h>
+#include "platform/system/SharedLibrary.h"
 
 namespace plat::gfx {
 namespace {
@@ -11,11 +10,14 @@ const std::string PngSoname = "libpng" + std::to_string(PNG_LIBPNG_VER_MAJOR) +
                               std::to_string(PNG_LIBPNG_VER_MINOR) + ".so." +
                               std::to_string(PNG_LIBPNG_VER_SONUM);
 
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& call, std::string& reason) {
-    call = reinterpret_cast<Function>(dlsym(library, name));
-    if (!call) reason = PngSoname + " has no " + name;
-    return call != nullptr;
+bool ResolveAll(void* library, PngCalls& calls, std::string& reason) {
+    auto resolve = [&](const char* name, auto& call) {
+        return sys::ResolveCall(library, PngSoname, name, call, reason);
+    };
+    return resolve("png_image_begin_read_from_file", calls.beginReadFromFile) &&
+           resolve("png_image_begin_read_from_memory", calls.beginReadFromMemory) &&
+           resolve("png_image_finish_read", calls.finishRead) &&
+           resolve("png_image_write_to_file", calls.writeToFile) && resolve("png_image_free", calls.free);
 }
 
 // Stays loaded until the process ends once it has every call.
@@ -25,18 +27,11 @@ struct LoadedPng {
     std::string failure;
 
     LoadedPng() {
-        void* library = dlopen(PngSoname.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* error = dlerror();
-            failure = error ? error : PngSoname + " cannot be loaded";
-            return;
+        sys::LibraryHandle opened = sys::OpenLibrary(PngSoname, failure);
+        if (opened && ResolveAll(opened.get(), calls, failure)) {
+            opened.release();
+            loaded = true;
         }
-        loaded = Resolve(library, "png_image_begin_read_from_file", calls.beginReadFromFile, failure) &&
-                 Resolve(library, "png_image_begin_read_from_memory", calls.beginReadFromMemory, failure) &&
-                 Resolve(library, "png_image_finish_read", calls.finishRead, failure) &&
-                 Resolve(library, "png_image_write_to_file", calls.writeToFile, failure) &&
-                 Resolve(library, "png_image_free", calls.free, failure);
-        if (!loaded) dlclose(library);
     }
 };
 

@@ -1,48 +1,28 @@
 #include "platform/print/CupsLibrary.h"
 
-#include <dlfcn.h>
-
-#include <memory>
+#include "platform/system/SharedLibrary.h"
 
 namespace plat::print {
 namespace {
 
 // Debian's libcups2; the soname is the library's ABI, so no other version is taken by mistake.
-constexpr const char* CupsSoname = "libcups.so.2";
-
-struct LibraryCloser {
-    void operator()(void* handle) const { dlclose(handle); }
-};
-using LibraryHandle = std::unique_ptr<void, LibraryCloser>;
-
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& call, std::string& reason) {
-    call = reinterpret_cast<Function>(dlsym(library, name));
-    if (!call) reason = std::string(CupsSoname) + " has no " + name;
-    return call != nullptr;
-}
+const std::string CupsSoname = "libcups.so.2";
 
 bool ResolveAll(void* library, CupsCalls& calls, std::string& reason) {
-    return Resolve(library, "cupsServer", calls.server, reason) &&
-           Resolve(library, "ippPort", calls.port, reason) &&
-           Resolve(library, "cupsEncryption", calls.encryption, reason) &&
-           Resolve(library, "httpConnect2", calls.connect, reason) &&
-           Resolve(library, "httpSetTimeout", calls.setTimeout, reason) &&
-           Resolve(library, "httpClose", calls.close, reason) &&
-           Resolve(library, "httpAssembleURIf", calls.assembleUri, reason) &&
-           Resolve(library, "ippNewRequest", calls.newRequest, reason) &&
-           Resolve(library, "ippAddString", calls.addString, reason) &&
-           Resolve(library, "ippFindAttribute", calls.findAttribute, reason) &&
-           Resolve(library, "ippGetString", calls.getString, reason) &&
-           Resolve(library, "ippDelete", calls.deleteMessage, reason) &&
-           Resolve(library, "cupsDoRequest", calls.doRequest, reason) &&
-           Resolve(library, "cupsLastError", calls.lastError, reason) &&
-           Resolve(library, "cupsLastErrorString", calls.lastErrorString, reason) &&
-           Resolve(library, "cupsCreateJob", calls.createJob, reason) &&
-           Resolve(library, "cupsStartDocument", calls.startDocument, reason) &&
-           Resolve(library, "cupsWriteRequestData", calls.writeRequestData, reason) &&
-           Resolve(library, "cupsFinishDocument", calls.finishDocument, reason) &&
-           Resolve(library, "cupsCancelJob2", calls.cancelJob, reason);
+    auto resolve = [&](const char* name, auto& call) {
+        return sys::ResolveCall(library, CupsSoname, name, call, reason);
+    };
+    return resolve("cupsServer", calls.server) && resolve("ippPort", calls.port) &&
+           resolve("cupsEncryption", calls.encryption) && resolve("httpConnect2", calls.connect) &&
+           resolve("httpSetTimeout", calls.setTimeout) && resolve("httpClose", calls.close) &&
+           resolve("httpAssembleURIf", calls.assembleUri) && resolve("ippNewRequest", calls.newRequest) &&
+           resolve("ippAddString", calls.addString) && resolve("ippFindAttribute", calls.findAttribute) &&
+           resolve("ippGetString", calls.getString) && resolve("ippDelete", calls.deleteMessage) &&
+           resolve("cupsDoRequest", calls.doRequest) && resolve("cupsLastError", calls.lastError) &&
+           resolve("cupsLastErrorString", calls.lastErrorString) &&
+           resolve("cupsCreateJob", calls.createJob) && resolve("cupsStartDocument", calls.startDocument) &&
+           resolve("cupsWriteRequestData", calls.writeRequestData) &&
+           resolve("cupsFinishDocument", calls.finishDocument) && resolve("cupsCancelJob2", calls.cancelJob);
 }
 
 // The library and its calls, or the reason there are none; tried once. A library that lacks a call is
@@ -54,13 +34,8 @@ struct LoadedCups {
     std::string failure;
 
     LoadedCups() {
-        LibraryHandle opened(dlopen(CupsSoname, RTLD_NOW | RTLD_LOCAL));
-        if (!opened) {
-            const char* error = dlerror();
-            failure = error ? error : std::string(CupsSoname) + " cannot be loaded";
-            return;
-        }
-        if (ResolveAll(opened.get(), calls, failure)) library = opened.release();
+        sys::LibraryHandle opened = sys::OpenLibrary(CupsSoname, failure);
+        if (opened && ResolveAll(opened.get(), calls, failure)) library = opened.release();
     }
 };
 
